@@ -80,6 +80,9 @@ bool ComesOutReversed(double value);
 void DrawCards(std::span<std::int32_t> drawn, CardPool pool, const std::function<void()>& beforeAttempt,
                std::int32_t& candidate);
 
+// The card table's boxes, one for each position of the largest spread.
+inline constexpr int kCardBoxCount = 21;
+
 // The card table as the engine sees it. Box k and label k serve position k; a k that names no
 // box is ignored.
 class CardTableSurface {

@@ -302,4 +302,6 @@ void ShowCardTable() {
 
 void UnloadCardTable() { platform::Unload<frmAuto>(); }
 
+casting::CardTableSurface* CardTable() { return LoadCardTable(); }
+
 void CardTableDONE1(int cardCount) { frmAuto::DONE1(cardCount); }

@@ -23,7 +23,7 @@ struct TarotSpread;
 class frmAuto : public QWidget, public platform::Form, public casting::CardTableSurface {
     Q_OBJECT
 public:
-    static constexpr int kBoxCount = 21;
+    static constexpr int kBoxCount = casting::kCardBoxCount;
 
     frmAuto();
     ~frmAuto() override;

@@ -1,6 +1,6 @@
 #include "manual/frmManual.h"
 
-#include "casting/frmAuto.h"
+#include "casting/engine.h"
 #include "casting/userinputhold.h"
 #include "catalogue/report.h"
 #include "catalogue/spreads.h"
@@ -249,8 +249,8 @@ void frmManual::ShowCardInfo(const QString& i) {
 }
 
 void frmManual::PlaceDealtCard(int spreadIndex, int picIndex) {
-    if (picIndex < 0 || picIndex >= frmAuto::kBoxCount) return;
-    frmAuto* table = LoadCardTable();
+    if (picIndex < 0 || picIndex >= casting::kCardBoxCount) return;
+    casting::CardTableSurface* table = CardTable();
     if (!table) return;
 
     if (const std::optional<PlacementStep> step = PlacementOf(spreadIndex, picIndex)) {
@@ -271,7 +271,7 @@ void frmManual::DealCard(int picIndex) {
     if (!dealt) return;
     CandidateCard = dealt->id;
 
-    if (frmAuto* table = LoadCardTable()) {
+    if (casting::CardTableSurface* table = CardTable()) {
         if (dealt->reversed) {
             table->ShowReversedCard(picIndex, dealt->id);
         } else {

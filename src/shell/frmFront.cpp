@@ -7,8 +7,6 @@
 #include "platform/stacking.h"
 #include "platform/twips.h"
 #include "platform/wholelines.h"
-#include "shell/frmMDI.h"
-#include "shell/frmTarot.h"
 #include "shell/modHelp.h"
 #include "shell/navigation.h"
 #include "shell/readingfile.h"
@@ -299,7 +297,7 @@ void frmFront::cmdOpen_Click() {
     }
 
     // An earlier reading still on show gives way, so the opened one lies on a fresh card table.
-    frmMDI::UnloadForNewReading();
+    UnloadReportForNewReading();
     ReadingState& state = State();
     PrepareReplay(state, *reading);
     CardTableDONE1(static_cast<int>(reading->arrCards.size()));
@@ -312,3 +310,5 @@ void ShowQuerentWindow() {
     window->show();
     platform::BringToFront(window);
 }
+
+void UnloadQuerentWindow() { platform::Unload<frmFront>(); }

@@ -244,7 +244,7 @@ void frmMDI::cmdExit_Click() { platform::Unload<frmMDI>(); }
 
 void frmMDI::cmdDonate_Click() { OpenDonatePage(); }
 
-void frmMDI::UnloadForNewReading() {
+void UnloadReportForNewReading() {
     frmMDI* window = platform::Peek<frmMDI>();
     if (!window) return;
     window->newReading_ = true;

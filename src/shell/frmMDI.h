@@ -36,10 +36,6 @@ public:
     void cmdExit_Click();
     void cmdDonate_Click();
 
-    // Unloads the window, if loaded, without the exit screen, so that a new reading starts
-    // on a fresh card table.
-    static void UnloadForNewReading();
-
     QWidget* picTop;
     QLabel* lblName;
     QLineEdit* txtName;
@@ -71,6 +67,7 @@ private:
     void DockPanes();
 
     friend void ShowReportWindow();
+    friend void UnloadReportForNewReading();
 
     QWidget* client_;
     bool newReading_ = false;

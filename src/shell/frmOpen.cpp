@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/lightscheme.h"
 #include "platform/messagebox.h"
+#include "platform/stacking.h"
 #include "platform/twips.h"
 #include "shell/navigation.h"
 #include "shell/resources.h"
@@ -92,4 +93,13 @@ void frmOpen::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool ShowSplashWindow() {
+    frmOpen* splash = platform::Get<frmOpen>();
+    // The splash's load quits when a picture folder is missing.
+    if (IsQuitting() || platform::Peek<frmOpen>() != splash) return false;
+    splash->show();
+    platform::BringToFront(splash);
+    return true;
 }

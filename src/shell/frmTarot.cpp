@@ -9,8 +9,6 @@
 #include "platform/twips.h"
 #include "platform/wholelines.h"
 #include "platform/wholerows.h"
-#include "shell/frmFront.h"
-#include "shell/frmMDI.h"
 #include "shell/modHelp.h"
 #include "shell/navigation.h"
 #include "shell/startup.h"
@@ -301,7 +299,7 @@ void frmTarot::cmdAuto_Click() {
     copyChoices(false);
 
     // A report window still open from an earlier reading gives way: the new reading is cast anew.
-    frmMDI::UnloadForNewReading();
+    UnloadReportForNewReading();
     ShowCardTable();
     ShowReportWindow();
     HideExitScreen();
@@ -319,7 +317,7 @@ void frmTarot::cmdManual_Click() {
     hboo = chkHA->isChecked();
     copyChoices(true);
 
-    frmMDI::UnloadForNewReading();
+    UnloadReportForNewReading();
     ShowManualWindow();
     platform::Unload<frmTarot>();
     HideExitScreen();
@@ -335,7 +333,7 @@ void frmTarot::cmdCancel_Click() { platform::Unload<frmTarot>(); }
 
 void frmTarot::mnuExit_Click() {
     platform::Unload<frmTarot>();
-    platform::Unload<frmFront>();
+    UnloadQuerentWindow();
 }
 
 void frmTarot::Label6_Click() { OpenHomePage(); }

@@ -5,6 +5,9 @@
 class QMenuBar;
 class QScrollArea;
 
+namespace casting {
+class CardTableSurface;
+}
 namespace platform {
 class RichTextBox;
 }
@@ -31,6 +34,8 @@ struct SelectionVariables {
 SelectionVariables& Selection();
 
 // Start-up and exit (start-up window files).
+// Loads and shows the splash window; false when its load ended the program instead.
+bool ShowSplashWindow();
 void ShowExitScreen();
 void HideExitScreen();
 bool ExitScreenShown();
@@ -40,8 +45,12 @@ bool IsQuitting();
 
 // Querent, selection and report windows.
 void ShowQuerentWindow();
+void UnloadQuerentWindow();
 void ShowSelectionWindow();
 void ShowReportWindow();
+// Unloads the report window, if loaded, without the exit screen, so that a new reading starts
+// on a fresh card table.
+void UnloadReportForNewReading();
 platform::RichTextBox& ReportBox();   // the report box; touching it loads the report window
 QScrollArea* CardTableArea();         // the report window's card table area
 QMenuBar* ReportMenuBar();            // the report window's menu bar
@@ -50,6 +59,9 @@ void PressReportExit();               // the report window's "Exit"
 
 // Card table.
 void ShowCardTable();
+// The card table, loaded (with its report window) if it is not, and shown; null when it cannot
+// be had.
+casting::CardTableSurface* CardTable();
 void UnloadCardTable();
 void CardTableDONE1(int cardCount);
 

@@ -7,9 +7,8 @@
 #include "platform/keyguard.h"
 #include "platform/messagebox.h"
 #include "platform/settingsstore.h"
-#include "platform/stacking.h"
-#include "shell/frmOpen.h"
 #include "shell/modHelp.h"
+#include "shell/navigation.h"
 #include "shell/textshift.h"
 
 #include <QCoreApplication>
@@ -75,11 +74,7 @@ void StartApplication() {
     }
     CheckUpdateReminder();
     if (IsQuitting()) return;
-    frmOpen* splash = platform::Get<frmOpen>();
-    // The splash's load quits when a picture folder is missing.
-    if (IsQuitting() || platform::Peek<frmOpen>() != splash) return;
-    splash->show();
-    platform::BringToFront(splash);
+    ShowSplashWindow();
 }
 
 void CheckUpdateReminder() { CheckUpdateReminder(QDate::currentDate()); }

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     seam.setPageLayout(QPrinter(printer, QPrinter::HighResolution).pageLayout());
     ReportBox().setText(QString::fromUtf8(report.readAll()));
     platform::Peek<frmMDI>()->cmdPrint_Click();
-    frmMDI::UnloadForNewReading();
+    UnloadReportForNewReading();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (seam.pdfFiles().size() != 1) return 1;
     std::printf("%s\n", qPrintable(seam.pdfFiles().front()));
