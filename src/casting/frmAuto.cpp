@@ -2,7 +2,6 @@
 
 #include "casting/cardbox.h"
 #include "casting/modRotate90.h"
-#include "casting/userinputhold.h"
 #include "catalogue/report.h"
 #include "catalogue/spreads.h"
 #include "platform/application.h"
@@ -11,6 +10,7 @@
 #include "platform/pause.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
+#include "platform/userinput.h"
 #include "shell/navigation.h"
 #include "shell/resources.h"
 #include "shell/windowparts.h"
@@ -179,7 +179,7 @@ void frmAuto::DONE5(int no) { RunCast(casting::kMinorArcanaReversed, no); }
 void frmAuto::DONE6(int no) { RunCast(casting::kMajorArcanaReversed, no); }
 
 void frmAuto::RunCast(const casting::CastProfile& profile, int no) {
-    UserInputHold hold;
+    platform::UserInputHold hold;
     QPointer<frmAuto> table = platform::Peek<frmAuto>();
     bool mayLoad = table.isNull();
     casting::CastEnvironment environment;

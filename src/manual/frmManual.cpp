@@ -1,7 +1,6 @@
 #include "manual/frmManual.h"
 
 #include "casting/engine.h"
-#include "casting/userinputhold.h"
 #include "catalogue/report.h"
 #include "catalogue/spreads.h"
 #include "manual/placement.h"
@@ -11,6 +10,7 @@
 #include "platform/richtextbox.h"
 #include "platform/stacking.h"
 #include "platform/twips.h"
+#include "platform/userinput.h"
 #include "platform/wholelines.h"
 #include "shell/modHelp.h"
 #include "shell/navigation.h"
@@ -311,7 +311,7 @@ void frmManual::Deal() {
     dealing_ = true;
     QPointer<frmManual> self(this);
     {
-        UserInputHold hold;
+        platform::UserInputHold hold;
         cmdBack->setEnabled(false);
         cmdCancel->setEnabled(false);
         menuBar()->setEnabled(false);

@@ -1,5 +1,7 @@
 #include "platform/keyguard.h"
 
+#include "platform/userinput.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -34,24 +36,11 @@ bool IsCommandModifier(Qt::KeyboardModifiers modifiers) {
 // Backspace, Delete) edit rather than type, and keep their editing meanings (Alt+Backspace undoes).
 bool Types(const QString& text) { return !text.isEmpty() && (text.at(0).isPrint() || text.at(0) == QLatin1Char('\t')); }
 
-// Input that must not reach a window that is not shown: keys and mouse presses, and the window
-// manager's close (a close the program itself sends is not spontaneous).
+// Input that must not reach a window that is not shown: user input, and the window manager's
+// close (a close the program itself sends is not spontaneous).
 bool IsInputForShownWindowsOnly(const QEvent* event) {
-    switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            return true;
-        case QEvent::Close:
-            return event->spontaneous();
-        default:
-            return false;
-    }
+    if (event->type() == QEvent::Close) return event->spontaneous();
+    return IsUserInput(event->type());
 }
 
 // A widget in a window that is not on the screen, or such a window's native window.

@@ -5,7 +5,7 @@
 namespace platform {
 
 // From the first call on, for the whole application:
-// - A key, a mouse press or a window manager's close meant for a window that is not shown
+// - User input (IsUserInput) or a window manager's close meant for a window that is not shown
 //   goes nowhere. (The window system may still route input to a window the program has just
 //   hidden.)
 // - A key pressed in a text box (line edit, text edit, spin box, editable list) with Alt or

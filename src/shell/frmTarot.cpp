@@ -1,12 +1,12 @@
 #include "shell/frmTarot.h"
 
-#include "casting/userinputhold.h"
 #include "catalogue/spreads.h"
 #include "platform/fonts.h"
 #include "platform/lightscheme.h"
 #include "platform/pause.h"
 #include "platform/stacking.h"
 #include "platform/twips.h"
+#include "platform/userinput.h"
 #include "platform/wholelines.h"
 #include "platform/wholerows.h"
 #include "shell/modHelp.h"
@@ -292,7 +292,7 @@ void frmTarot::cmdAuto_Click() {
     hboo = chkHA->isChecked();
     // From here on no click, key or close request reaches a window until the reading is cast:
     // the window stays with its panel through the pause.
-    UserInputHold hold;
+    platform::UserInputHold hold;
     picMessage->show();
     platform::Refresh(this);
     if (!rboo) platform::Sleep(3000);

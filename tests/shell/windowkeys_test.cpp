@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -120,6 +121,11 @@ TEST_F(WindowKeys, AHiddenWindowTakesNoKeyClickOrClose) {
         {"a click on \"E&xit\"", [](frmNagScreen2& s) { QTest::mouseClick(&s.cmdClose, Qt::LeftButton); }},
         {"a double click on \"E&xit\"", [](frmNagScreen2& s) { QTest::mouseDClick(&s.cmdClose, Qt::LeftButton); }},
         {"the window manager's close", [](frmNagScreen2& s) { s.windowHandle()->close(); }},
+        {"the menu key to \"Your Name\"",
+         [](frmNagScreen2& s) {
+             QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(4, 4), s.txtName.mapToGlobal(QPoint(4, 4)));
+             QCoreApplication::sendEvent(&s.txtName, &menu);
+         }},
     };
     for (const Key& key : keys) {
         SCOPED_TRACE(key.what);
@@ -127,6 +133,7 @@ TEST_F(WindowKeys, AHiddenWindowTakesNoKeyClickOrClose) {
         Settle();
         ASSERT_EQ(quits.ends(), 0);
         ASSERT_TRUE(screen);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu opened";
     }
     EXPECT_EQ(screen->txtName.text(), kNamePlaceholder);
 }

@@ -1,9 +1,9 @@
-#include "casting/userinputhold.h"
+#include "platform/userinput.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 
-namespace {
+namespace platform {
+
 bool IsUserInput(QEvent::Type type) {
     switch (type) {
     case QEvent::MouseButtonPress:
@@ -25,7 +25,6 @@ bool IsUserInput(QEvent::Type type) {
         return false;
     }
 }
-}  // namespace
 
 UserInputHold::UserInputHold() { QCoreApplication::instance()->installEventFilter(this); }
 
@@ -48,3 +47,5 @@ bool UserInputHold::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
 }
+
+}  // namespace platform
