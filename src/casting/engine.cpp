@@ -48,14 +48,6 @@ bool OptionsFit(const CastProfile& profile, const ReadingOptions& options) {
            options.blnAllowReverse == profile.allowReverse;
 }
 
-// Shows, numbers and places the spread's boxes, each step over all positions in turn.
-void LayOut(CardTableSurface& table, std::span<const SpreadPosition> positions) {
-    const int n = static_cast<int>(positions.size());
-    for (int k = 0; k < n; ++k) table.ShowBox(k);
-    for (int k = 0; k < n; ++k) table.ShowLabel(k);
-    for (int k = 0; k < n; ++k) table.PlaceBox(k, positions[k].sngLeft, positions[k].sngTop);
-}
-
 // The opened reading in place of a draw: its report, its cards on the table (reversed ones
 // upside down, the crossing card across), and the reading taken over as the current one so
 // that a save writes it back unchanged.
@@ -113,17 +105,32 @@ bool OptionsFormARow(const ReadingOptions& options) {
 
 bool ComesOutReversed(double value) { return value > 0.5; }
 
+std::int32_t DrawUnused(CardPool pool, std::span<const std::int32_t> taken,
+                        const std::function<void()>& beforeAttempt) {
+    std::int32_t candidate = 0;
+    do {
+        if (beforeAttempt) beforeAttempt();
+        candidate = platform::RandomChoice(pool.first, pool.size, platform::Rnd());
+    } while (IsInArray(candidate, taken));
+    return candidate;
+}
+
 void DrawCards(std::span<std::int32_t> drawn, CardPool pool, const std::function<void()>& beforeAttempt,
                std::int32_t& candidate) {
     // More positions than ids would never end.
     if (pool.size <= 0 || drawn.size() > static_cast<std::size_t>(pool.size)) return;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
-        do {
-            if (beforeAttempt) beforeAttempt();
-            candidate = platform::RandomChoice(pool.first, pool.size, platform::Rnd());
-        } while (IsInArray(candidate, drawn.first(i)));
+        candidate = DrawUnused(pool, drawn.first(i), beforeAttempt);
         drawn[i] = candidate;
     }
+}
+
+void CardTableSurface::ShowCardPositions(const TarotSpread& spread) {
+    const std::span<const SpreadPosition> positions = spread.arrPositions;
+    const int n = static_cast<int>(positions.size());
+    for (int k = 0; k < n; ++k) ShowBox(k);
+    for (int k = 0; k < n; ++k) ShowLabel(k);
+    for (int k = 0; k < n; ++k) PlaceBox(k, positions[k].sngLeft, positions[k].sngTop);
 }
 
 bool CastUnderWay() { return g_castUnderWay; }
@@ -162,7 +169,7 @@ void Cast(const CastProfile& profile, int no, const CastEnvironment& env) {
     if (!table) return;
     table->HideBoxesFrom(n);
     const bool layoutFirst = profile.alwaysLayoutFirst || kBlocks[*block].form == BlockForm::ShowFirst;
-    if (layoutFirst) LayOut(*table, positions);
+    if (layoutFirst) table->ShowCardPositions(*spread);
 
     if (replay) {
         Replay(*table, env.report(), positions);

@@ -15,6 +15,7 @@
 namespace platform {
 class RichTextBox;
 }
+struct TarotSpread;
 
 namespace casting {
 
@@ -74,9 +75,14 @@ bool OptionsFormARow(const ReadingOptions& options);
 // going to the even neighbour, so only a value above one half reverses.
 bool ComesOutReversed(double value);
 
-// Fills drawn[0..] in order with ids from the pool, no id twice: before every attempt the
-// pending events run, then one random value gives a candidate, which is drawn again while one
-// of the positions already drawn holds it.
+// One id from the pool that `taken` does not hold: before every attempt the pending events run,
+// then one random value gives a candidate, which is drawn again while `taken` holds it. The pool
+// must still have an id that `taken` does not hold.
+std::int32_t DrawUnused(CardPool pool, std::span<const std::int32_t> taken,
+                        const std::function<void()>& beforeAttempt);
+
+// Fills drawn[0..] in order with ids from the pool, no id twice, each drawn as DrawUnused draws
+// it from the positions before it; `candidate` ends as the last id drawn.
 void DrawCards(std::span<std::int32_t> drawn, CardPool pool, const std::function<void()>& beforeAttempt,
                std::int32_t& candidate);
 
@@ -96,6 +102,10 @@ public:
     virtual void ShowCrossingCard(int k, std::int32_t id) = 0;  // upright, turned across
     virtual void ShowReversedCard(int k, std::int32_t id) = 0;  // upside down
     virtual std::int32_t& CandidateCard() = 0;  // the draw's candidate, kept by the window
+
+    // Shows, numbers and places the boxes of the spread's positions, each step over all
+    // positions in turn.
+    void ShowCardPositions(const TarotSpread& spread);
 };
 
 struct CastEnvironment {

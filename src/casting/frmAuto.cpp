@@ -216,13 +216,6 @@ QLabel* frmAuto::lbl(int k) const {
     return k >= 0 && k < kBoxCount ? labels_[static_cast<std::size_t>(k)] : nullptr;
 }
 
-void frmAuto::ShowCardPositions(const TarotSpread& spread) {
-    const int n = static_cast<int>(spread.arrPositions.size());
-    for (int k = 0; k < n; ++k) ShowBox(k);
-    for (int k = 0; k < n; ++k) ShowLabel(k);
-    for (int k = 0; k < n; ++k) PlaceBox(k, spread.arrPositions[k].sngLeft, spread.arrPositions[k].sngTop);
-}
-
 void frmAuto::ShowBox(int k) {
     if (CardBox* box = p(k)) {
         box->setEnabled(true);

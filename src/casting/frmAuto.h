@@ -18,7 +18,6 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
-struct TarotSpread;
 
 class frmAuto : public QWidget, public platform::Form, public casting::CardTableSurface {
     Q_OBJECT
@@ -45,7 +44,6 @@ public:
 
     // Cards on the card table.
     static QString CardPicturePath(std::int32_t id);
-    void ShowCardPositions(const TarotSpread& spread);
     void LoadCardPicture(int k, std::int32_t id) override;
     void ShowCrossingCard(int k, std::int32_t id) override;
     void ShowReversedCard(int k, std::int32_t id) override;

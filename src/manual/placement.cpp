@@ -1,6 +1,5 @@
 #include "manual/placement.h"
 
-#include "catalogue/arrays.h"
 #include "catalogue/cards.h"
 #include "catalogue/spreads.h"
 #include "platform/randomsource.h"
@@ -149,11 +148,7 @@ std::optional<DealtCard> DealNextCard(TarotReading& reading, const DealOptions& 
     }
     if (static_cast<std::int32_t>(dealtInPool.size()) >= pool.size) return std::nullopt;
 
-    std::int32_t candidate = 0;
-    do {
-        if (beforeAttempt) beforeAttempt();
-        candidate = platform::RandomChoice(pool.first, pool.size, platform::Rnd());
-    } while (IsInArray(candidate, reading.arrDrawnCards));
+    const std::int32_t candidate = casting::DrawUnused(pool, reading.arrDrawnCards, beforeAttempt);
     reading.arrDrawnCards.push_back(candidate);
 
     bool reversed = false;
