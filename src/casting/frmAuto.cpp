@@ -12,7 +12,6 @@
 #include "platform/twips.h"
 #include "platform/userinput.h"
 #include "shell/navigation.h"
-#include "shell/resources.h"
 #include "shell/windowparts.h"
 #include "state/readingstate.h"
 
@@ -36,20 +35,6 @@ constexpr int kLabel7Indent = 120;
 constexpr int kBoxCreationOrder[frmAuto::kBoxCount] = {4,  0,  1, 2,  3,  10, 11, 12, 13, 14, 15,
                                                        16, 8, 17, 9, 7, 18, 19, 20, 5,  6};
 
-// The picture every box holds when the table is made: a plain card back, never a card's face.
-QPixmap DesignPicture() {
-    InitPictureResources();
-    QPixmap back(QStringLiteral(":/pictures/cardback.jpg"));
-    const QSize size(145, 250);
-    if (back.isNull()) {
-        back = QPixmap(size);
-        back.fill(QColor(0x23, 0x2f, 0x63));
-    } else if (back.size() != size) {
-        back = back.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    return back;
-}
-
 // A box whose picture cannot be loaded shows no card: a face it showed before is emptied, and
 // its design back or emptiness stays, upright.
 void ShowNoFace(CardBox& box) {
@@ -68,11 +53,10 @@ frmAuto::frmAuto() {
     setWindowIcon(windowparts::ApplicationIcon());
     setFixedSize(platform::TwipsToPixels(kTableWidth), platform::TwipsToPixels(kTableHeight));
     platform::UseLightScheme(this);
-    QPalette table = palette();
-    table.setColor(QPalette::Window, table.color(QPalette::Active, QPalette::HighlightedText));
-    setPalette(table);
+    windowparts::SetBackground(this, palette().color(QPalette::Active, QPalette::HighlightedText));
 
-    const QPixmap design = DesignPicture();
+    // The picture every box holds when the table is made: a card back, never a card's face.
+    const QPixmap design = windowparts::CardBackPicture(QSize(145, 250));
     QFont numberFont = platform::ProgramFont(QStringLiteral("Arial Black"), 14.25, true);
     numberFont.setWeight(QFont::Black);
     for (const int k : kBoxCreationOrder) {
@@ -115,16 +99,9 @@ void frmAuto::BuildMenus() {
     connect(mnuStart, &QAction::triggered, this, [] { PressReportRestart(); });
     connect(mnuExit, &QAction::triggered, this, [] { PressReportExit(); });
 
-    helpMenus_ = windowparts::MakeHelpAndDonateMenus(
+    helpMenus = windowparts::MakeHelpAndDonateMenus(
         this, {QStringLiteral("&Help"), QStringLiteral("&Online Help"), QStringLiteral("&Visit Us Online"),
                QStringLiteral("Check for Software &Update"), QStringLiteral("About &Software")});
-    mnuHelp = helpMenus_.help;
-    mnuHelpOnline = helpMenus_.online;
-    mnuVisitOnline = helpMenus_.visit;
-    mnuUpdate = helpMenus_.update;
-    mnuAbout = helpMenus_.about;
-    mnuDonate = helpMenus_.donate;
-    mnuMakeMoney = helpMenus_.makeMoney;
 }
 
 void frmAuto::InstallMenus() {
@@ -132,14 +109,14 @@ void frmAuto::InstallMenus() {
     if (!bar || bar == installedIn_) return;
     RemoveMenus();
     bar->addMenu(mnuFile);
-    helpMenus_.AddTo(bar);
+    helpMenus.AddTo(bar);
     installedIn_ = bar;
 }
 
 void frmAuto::RemoveMenus() {
     if (!installedIn_) return;
     installedIn_->removeAction(mnuFile->menuAction());
-    helpMenus_.RemoveFrom(installedIn_);
+    helpMenus.RemoveFrom(installedIn_);
     installedIn_ = nullptr;
 }
 

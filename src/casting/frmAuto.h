@@ -57,13 +57,7 @@ public:
     QMenu* mnuFile = nullptr;
     QAction* mnuStart = nullptr;
     QAction* mnuExit = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuHelpOnline = nullptr;
-    QAction* mnuVisitOnline = nullptr;
-    QAction* mnuUpdate = nullptr;
-    QAction* mnuAbout = nullptr;
-    QAction* mnuDonate = nullptr;
-    QAction* mnuMakeMoney = nullptr;
+    windowparts::HelpAndDonateMenus helpMenus;
 
     std::int32_t lngCandidateCard = 0;
 
@@ -89,7 +83,6 @@ private:
     std::array<CardBox*, kBoxCount> boxes_{};
     std::array<QLabel*, kBoxCount> labels_{};
     QPixmap objCardPicture;
-    windowparts::HelpAndDonateMenus helpMenus_;
     QPointer<QMenuBar> installedIn_;
 };
 

@@ -14,7 +14,6 @@
 #include "platform/wholelines.h"
 #include "shell/modHelp.h"
 #include "shell/navigation.h"
-#include "shell/resources.h"
 #include "shell/windowparts.h"
 #include "state/readingstate.h"
 
@@ -31,48 +30,6 @@
 using platform::TwipsRect;
 
 namespace {
-
-// A face-down card back: a left click inside it (press and release) picks it.
-class CardBack : public QLabel {
-public:
-    CardBack(QWidget* parent, std::function<void()> onClick) : QLabel(parent), onClick_(std::move(onClick)) {}
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        pressed_ = event->button() == Qt::LeftButton;
-        QLabel::mousePressEvent(event);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-        pressed_ = false;
-        QLabel::mouseReleaseEvent(event);
-        if (click && onClick_) onClick_();
-    }
-
-private:
-    std::function<void()> onClick_;
-    bool pressed_ = false;
-};
-
-// The picture every back shows; a plain dark back when the embedded one is missing.
-QPixmap BackPicture(const QSize& size) {
-    InitPictureResources();
-    QPixmap back(QStringLiteral(":/pictures/cardback.jpg"));
-    if (back.isNull()) {
-        back = QPixmap(size);
-        back.fill(QColor(0x23, 0x2f, 0x63));
-        return back;
-    }
-    return back.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-void SetColours(QWidget* widget, const QColor& text, const QColor& background) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Window, background);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 // The back grid: 13 columns, 6 rows, inside the frame.
 constexpr int kBackColumns = 13;
@@ -101,12 +58,15 @@ frmManual::frmManual() {
 
     fraPictures = new QWidget(client);
     fraPictures->setGeometry(TwipsRect(2520, 540, 5055, 4035));
-    SetColours(fraPictures, Qt::black, Qt::white);
+    windowparts::SetTextColour(fraPictures, Qt::black);
+    windowparts::SetBackground(fraPictures, Qt::white);
 
+    // Face-down backs: a left click on one picks it.
     const QSize backSize(platform::TwipsToPixels(kBackWidth), platform::TwipsToPixels(kBackHeight));
-    const QPixmap back = BackPicture(backSize);
+    const QPixmap back = windowparts::CardBackPicture(backSize);
     for (int k = 0; k < kBackCount; ++k) {
-        auto* box = new CardBack(fraPictures, [this, k] { p_Click(k); });
+        auto* box = new windowparts::ClickLabel(fraPictures);
+        connect(box, &windowparts::ClickLabel::Click, this, [this, k] { p_Click(k); });
         const int column = k % kBackColumns;
         const int row = k / kBackColumns;
         box->setGeometry(TwipsRect(90 + 375 * column, 180 + 630 * row, kBackWidth, kBackHeight));
@@ -121,22 +81,13 @@ frmManual::frmManual() {
     txtDisp->setFont(platform::ProgramFont(QStringLiteral("Verdana"), 9.75, true));
     txtDisp->setGeometry(TwipsRect(90, 4620, 7395, 1245));
 
-    picMessage = new QWidget(client);
-    picMessage->setGeometry(TwipsRect(1133, 2693, 5295, 975));
-    SetColours(picMessage, Qt::black, QColor(255, 0, 0));
-    Label1 = new QLabel(QStringLiteral("Please Wait ..."), picMessage);
-    Label1->setFont(platform::ProgramFont(QStringLiteral("Verdana"), 14.25, true));
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setGeometry(TwipsRect(60, 60, 5175, 840));
-    SetColours(Label1, QColor(0, 0, 255), Qt::white);
-    Label2 = new QLabel(QStringLiteral("CV Ruda Dored Ivadezo Radadudu is generating the Tarot result...."),
-                        picMessage);
-    Label2->setFont(platform::ProgramFont(QStringLiteral("Verdana"), 9.75));
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setWordWrap(true);
-    Label2->setGeometry(TwipsRect(90, 360, 5115, 555));
-    SetColours(Label2, QColor(0, 0, 255), Qt::white);
-    picMessage->hide();
+    const windowparts::WaitPanel wait = windowparts::MakeWaitPanel(
+        client,
+        {QRect(1133, 2693, 5295, 975), QRect(60, 60, 5175, 840), QRect(90, 360, 5115, 555), Qt::AlignLeft | Qt::AlignTop},
+        QStringLiteral("CV Ruda Dored Ivadezo Radadudu is generating the Tarot result...."));
+    picMessage = wait.panel;
+    Label1 = wait.heading;
+    Label2 = wait.message;
 
     const QFont buttonFont = platform::ProgramFont(QStringLiteral("MS Sans Serif"), 9.75);
     cmdBack = new platform::CommandButton(QStringLiteral("Back"), client);
@@ -151,7 +102,7 @@ frmManual::frmManual() {
     setTabOrder(cmdBack, cmdCancel);
     setTabOrder(cmdCancel, txtDisp);
 
-    if (auto* link = qobject_cast<LinkLabel*>(Label6)) connect(link, &LinkLabel::Click, this, &frmManual::Label6_Click);
+    connect(Label6, &windowparts::LinkLabel::Click, this, &frmManual::Label6_Click);
     connect(cmdBack, &platform::CommandButton::Click, this, &frmManual::cmdBack_Click);
     connect(cmdCancel, &platform::CommandButton::Click, this, &frmManual::cmdCancel_Click);
     buildMenus();
@@ -166,20 +117,13 @@ void frmManual::buildMenus() {
     mnuStart = mnuFile->addAction(QStringLiteral("&Start Again"), this, &frmManual::mnuStart_Click);
     mnuExit = mnuFile->addAction(QStringLiteral("&Exit"), this, &frmManual::mnuExit_Click);
 
-    const windowparts::HelpAndDonateMenus menus = windowparts::MakeHelpAndDonateMenus(
+    helpMenus = windowparts::MakeHelpAndDonateMenus(
         this,
         {QStringLiteral("&Help"), QStringLiteral("&Online Help"), QStringLiteral("&Visit Us Online"),
          QStringLiteral("Check for Software &Update"), QStringLiteral("&About Software")},
         {[this] { mnuOnline_Click(); }, [this] { mnuVisit_Click(); }, [this] { mnuUpdate_Click(); },
          [this] { mnuAbout_Click(); }, [this] { mnuDona_Click(); }, [this] { mnuMakeMoney_Click(); }});
-    menus.AddTo(menuBar());
-    mnuHelp = menus.help;
-    mnuOnline = menus.online;
-    mnuVisit = menus.visit;
-    mnuUpdate = menus.update;
-    mnuAbout = menus.about;
-    mnuDona = menus.donate;
-    mnuMakeMoney = menus.makeMoney;
+    helpMenus.AddTo(menuBar());
 }
 
 void frmManual::Form_Load() {
@@ -311,16 +255,11 @@ void frmManual::Deal() {
     dealing_ = true;
     QPointer<frmManual> self(this);
     {
-        platform::UserInputHold hold;
         cmdBack->setEnabled(false);
         cmdCancel->setEnabled(false);
         menuBar()->setEnabled(false);
         Label6->setEnabled(false);
-
-        picMessage->show();
-        picMessage->raise();
-        platform::Refresh(this);
-        platform::Sleep(3000);
+        const windowparts::PleaseWait wait(picMessage, true);
 
         // Every deal starts from an empty reading, so it never needs more cards than the pool has.
         ReadingState& state = State();

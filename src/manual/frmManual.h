@@ -3,6 +3,7 @@
 // box names the position to fill; after the last pick the cards are dealt onto the card table
 // and the report is written.
 #include "platform/forms.h"
+#include "shell/windowparts.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -60,7 +61,7 @@ public:
     int pickCount() const { return PickCount; }
 
     // Controls.
-    QLabel* Label6 = nullptr;
+    windowparts::LinkLabel* Label6 = nullptr;
     QLabel* picManual = nullptr;
     QWidget* fraPictures = nullptr;
     std::array<QLabel*, kBackCount> p{};
@@ -74,13 +75,7 @@ public:
     QMenu* mnuFile = nullptr;
     QAction* mnuStart = nullptr;
     QAction* mnuExit = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuOnline = nullptr;
-    QAction* mnuVisit = nullptr;
-    QAction* mnuUpdate = nullptr;
-    QAction* mnuAbout = nullptr;
-    QAction* mnuDona = nullptr;
-    QAction* mnuMakeMoney = nullptr;
+    windowparts::HelpAndDonateMenus helpMenus;
 
 protected:
     void closeEvent(QCloseEvent* e) override { handleCloseEvent(e); }

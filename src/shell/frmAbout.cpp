@@ -4,6 +4,7 @@
 #include "platform/lightscheme.h"
 #include "platform/stacking.h"
 #include "platform/twips.h"
+#include "shell/modHelp.h"
 #include "shell/navigation.h"
 #include "shell/startup.h"
 #include "shell/windowparts.h"
@@ -16,12 +17,6 @@ using platform::TwipsToPixels;
 
 namespace {
 const QString kVerdana = QStringLiteral("Verdana");
-
-void Colour(QWidget& widget, const QColor& colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget.setPalette(palette);
-}
 
 QFont LinkFont() {
     QFont font = ProgramFont(kVerdana, 8.25);
@@ -46,7 +41,7 @@ frmAbout::frmAbout()
     Label1.move(TwipsToPixels(810), TwipsToPixels(60));
     Label1.setFont(ProgramFont(kVerdana, 9.75, true));
     Label1.setText(windowparts::Caption());
-    Colour(Label1, palette().color(QPalette::Highlight));
+    windowparts::SetTextColour(&Label1, palette().color(QPalette::Highlight));
     Label1.adjustSize();
 
     Label2.setGeometry(TwipsRect(810, 390, 6315, 1215));
@@ -60,10 +55,10 @@ frmAbout::frmAbout()
 
     lblHomePage.move(TwipsToPixels(3075), TwipsToPixels(1605));
     lblHomePage.setFont(LinkFont());
-    Colour(lblHomePage, QColor(0, 0, 255));
+    windowparts::SetTextColour(&lblHomePage, QColor(0, 0, 255));
     lblHomePage.setText(QStringLiteral("Click here to visit www.corvantelle.example"));
     lblHomePage.adjustSize();
-    connect(&lblHomePage, &LinkLabel::Click, this, &frmAbout::lblHomePage_Click);
+    connect(&lblHomePage, &windowparts::LinkLabel::Click, this, &frmAbout::lblHomePage_Click);
 
     Label3.setGeometry(TwipsRect(60, 1920, 7065, 435));
     Label3.setFont(ProgramFont(kVerdana, 8.25, true));
@@ -74,10 +69,10 @@ frmAbout::frmAbout()
 
     lblCoBrand.move(TwipsToPixels(4770), TwipsToPixels(2355));
     lblCoBrand.setFont(LinkFont());
-    Colour(lblCoBrand, QColor(0, 0, 255));
+    windowparts::SetTextColour(&lblCoBrand, QColor(0, 0, 255));
     lblCoBrand.setText(QStringLiteral("Click here for more details."));
     lblCoBrand.adjustSize();
-    connect(&lblCoBrand, &LinkLabel::Click, this, &frmAbout::lblCoBrand_Click);
+    connect(&lblCoBrand, &windowparts::LinkLabel::Click, this, &frmAbout::lblCoBrand_Click);
 
     Frame1.setGeometry(TwipsRect(810, 2700, 6315, 915));
     Frame1.setFont(ProgramFont(kVerdana, 8.25, true));

@@ -1,7 +1,7 @@
 #pragma once
 // The About box: the program's name, a description and two links; always shown modal.
 #include "platform/forms.h"
-#include "shell/modHelp.h"
+#include "shell/windowparts.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -24,9 +24,9 @@ public:
     QLabel picIcon{this};
     QLabel Label1{this};
     QLabel Label2{this};
-    LinkLabel lblHomePage{this};
+    windowparts::LinkLabel lblHomePage{this};
     QLabel Label3{this};
-    LinkLabel lblCoBrand{this};
+    windowparts::LinkLabel lblCoBrand{this};
     QGroupBox Frame1{this};
     QLabel Label4{&Frame1};
     QFrame Line1{this};

@@ -124,7 +124,7 @@ frmFront::frmFront() {
 
     txtName->installEventFilter(this);
     txtCountry->installEventFilter(this);
-    connect(static_cast<LinkLabel*>(Label6), &LinkLabel::Click, this, &frmFront::Label6_Click);
+    connect(Label6, &windowparts::LinkLabel::Click, this, &frmFront::Label6_Click);
     connect(cmdNext, &platform::CommandButton::Click, this, &frmFront::cmdNext_Click);
     connect(cmdReset, &platform::CommandButton::Click, this, &frmFront::cmdReset_Click);
     connect(cmdOpen, &platform::CommandButton::Click, this, &frmFront::cmdOpen_Click);
@@ -143,18 +143,12 @@ void frmFront::buildMenus() {
     file->addSeparator();
     mnuExit = file->addAction(QStringLiteral("E&xit"), this, &frmFront::cmdCancel_Click);
 
-    const windowparts::HelpAndDonateMenus menus = windowparts::MakeHelpAndDonateMenus(
+    helpMenus = windowparts::MakeHelpAndDonateMenus(
         this, {QStringLiteral("Help"), QStringLiteral("Onine &Help"), QStringLiteral("Visit Us &Online"),
                QStringLiteral("Check For Software Update"), QStringLiteral("About &Software")});
     // "Make Money &Online" is switched off and not shown here: in the bar its mnemonic would
     // make Alt+O ambiguous with "&Open Previous Record".
-    menus.AddTo(menuBar(), false);
-    mnuHelpOnline = menus.online;
-    mnuVisitOnline = menus.visit;
-    mnuUpdate = menus.update;
-    mnuAbout = menus.about;
-    mnuDon = menus.donate;
-    mnuMakeMoney = menus.makeMoney;
+    helpMenus.AddTo(menuBar(), false);
 }
 
 void frmFront::Form_Load() {

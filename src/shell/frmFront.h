@@ -2,6 +2,7 @@
 // The querent window: name, date of birth, country and question of the querent, passed on
 // through Querent() by "&Next"; "&Open Previous Record" opens a reading file.
 #include "platform/forms.h"
+#include "shell/windowparts.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -37,7 +38,7 @@ public:
     void cmdCancel_Click();
     void Label6_Click();
 
-    QLabel* Label6;
+    windowparts::LinkLabel* Label6;
     QLabel* lblName;
     QLineEdit* txtName;
     QLabel* lblAge;
@@ -57,12 +58,7 @@ public:
     QAction* mnuReset;
     QAction* mnuNext;
     QAction* mnuExit;
-    QAction* mnuHelpOnline;
-    QAction* mnuVisitOnline;
-    QAction* mnuUpdate;
-    QAction* mnuAbout;
-    QAction* mnuDon;
-    QAction* mnuMakeMoney;
+    windowparts::HelpAndDonateMenus helpMenus;
 
 protected:
     void closeEvent(QCloseEvent* e) override { handleCloseEvent(e); }

@@ -7,6 +7,7 @@
 #include "platform/randomsource.h"
 #include "platform/stacking.h"
 #include "platform/twips.h"
+#include "shell/modHelp.h"
 #include "shell/modTellAFriend.h"
 #include "shell/navigation.h"
 #include "shell/startup.h"
@@ -40,12 +41,6 @@ void FitToWidth(QLabel& label, int width) {
         label.adjustSize();
     }
 }
-
-void Colour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(role, colour);
-    widget.setPalette(palette);
-}
 }  // namespace
 
 const QStringList& SupportTexts() {
@@ -72,7 +67,7 @@ frmNagScreen2::frmNagScreen2()
     setObjectName(QStringLiteral("frmNagScreen2"));
     setFixedSize(TwipsToPixels(11115), TwipsToPixels(4725));
     platform::UseLightScheme(this);
-    Colour(*this, QPalette::Window, Qt::white);
+    windowparts::SetBackground(this, Qt::white);
 
     picNagscreen2Icon.setGeometry(TwipsRect(360, 120, 540, 540));
     picNagscreen2Icon.setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -148,15 +143,15 @@ frmNagScreen2::frmNagScreen2()
     Label3.setWordWrap(true);
     Label3.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3.setText(kPromotion);
-    Colour(Label3, QPalette::WindowText, Qt::white);
+    windowparts::SetTextColour(&Label3, Qt::white);
     lblGoToHome.move(TwipsToPixels(75), TwipsToPixels(4250));
     QFont linkFont = ProgramFont(kVerdana, 9, true);
     linkFont.setUnderline(true);
     lblGoToHome.setFont(linkFont);
-    Colour(lblGoToHome, QPalette::WindowText, QColor(255, 255, 0));
+    windowparts::SetTextColour(&lblGoToHome, QColor(255, 255, 0));
     // Where the font is wider than the one the frame was laid out for, the link still fits.
     FitToWidth(lblGoToHome, Frame6.width() - 2 * lblGoToHome.x());
-    connect(&lblGoToHome, &LinkLabel::Click, this, &frmNagScreen2::lblGoToHome_Click);
+    connect(&lblGoToHome, &windowparts::LinkLabel::Click, this, &frmNagScreen2::lblGoToHome_Click);
 
     setTabOrder(&cmdClose, &Check1);
     setTabOrder(&Check1, &txtName);

@@ -1,7 +1,7 @@
 #pragma once
 // The exit screen: support text, links, the refer-a-friend form and "E&xit".
 #include "platform/forms.h"
-#include "shell/modHelp.h"
+#include "shell/windowparts.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -47,7 +47,7 @@ public:
     QPlainTextEdit txtMessage{&Frame2};
     QGroupBox Frame6{QStringLiteral("Download Lunavere Softwares"), this};
     QLabel Label3{&Frame6};
-    LinkLabel lblGoToHome{QStringLiteral("Click Here To Visit Lunavere Softwares"), &Frame6};
+    windowparts::LinkLabel lblGoToHome{QStringLiteral("Click Here To Visit Lunavere Softwares"), &Frame6};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -22,9 +22,7 @@ frmOpen::frmOpen() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmOpen"));
     setFixedSize(TwipsToPixels(7485), TwipsToPixels(5010));
     platform::UseLightScheme(this);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(40, 24, 64));
-    setPalette(back);
+    windowparts::SetBackground(this, QColor(40, 24, 64));
 
     InitPictureResources();
     Image1.setGeometry(TwipsRect(0, 0, 7500, 5010));

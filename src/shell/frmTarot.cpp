@@ -49,13 +49,6 @@ constexpr ScenarioEntry kScenarioEntries[13] = {
     {"&Tree of Life", "Tree of Life"},
     {"&Numerology Spread", "Numerology Spread"},
 };
-
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
-}
 }  // namespace
 
 frmTarot::frmTarot() {
@@ -81,7 +74,7 @@ frmTarot::frmTarot() {
     auto heading = [&](const QString& text, double left, double top) {
         auto* l = new QLabel(text, client);
         l->setFont(bold);
-        SetTextColour(l, QColor(255, 0, 0));
+        windowparts::SetTextColour(l, QColor(255, 0, 0));
         l->move(platform::TwipsToPixels(left), platform::TwipsToPixels(top));
         l->adjustSize();
         return l;
@@ -89,12 +82,12 @@ frmTarot::frmTarot() {
 
     Label6 = windowparts::MakeForumAdvert(client, TwipsRect(1710, 30, 5460, 465));
     lblInfo = new QLabel(client);
-    SetTextColour(lblInfo, QColor(0, 0, 255));
+    windowparts::SetTextColour(lblInfo, QColor(0, 0, 255));
     lblInfo->setGeometry(TwipsRect(150, 570, 8625, 285));
     txtQ = new platform::WholeLinesTextEdit(client);
     txtQ->setReadOnly(true);
     txtQ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SetTextColour(txtQ, QColor(0, 0, 255));
+    windowparts::SetTextColour(txtQ, QColor(0, 0, 255));
     txtQ->setGeometry(TwipsRect(120, 960, 5055, 495));
     Label4[0] = heading(QStringLiteral("Select Deck"), 5280, 960);
     cboCards = new QComboBox(client);
@@ -133,30 +126,12 @@ frmTarot::frmTarot() {
     cmdBack = button(QStringLiteral("Back"), 5430, 4890);
     cmdCancel = button(QStringLiteral("Exit"), 7200, 4890);
 
-    picMessage = new QWidget(client);
-    picMessage->setGeometry(TwipsRect(1860, 1860, 5295, 975));
-    picMessage->setAutoFillBackground(true);
-    QPalette red = picMessage->palette();
-    red.setColor(QPalette::Window, QColor(255, 0, 0));
-    picMessage->setPalette(red);
-    auto panelLabel = [&](const QString& text, const QFont& f, double top, double height) {
-        auto* l = new QLabel(text, picMessage);
-        l->setFont(f);
-        l->setAlignment(Qt::AlignCenter);
-        l->setAutoFillBackground(true);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, QColor(255, 255, 255));
-        p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        l->setPalette(p);
-        l->setGeometry(TwipsRect(60, top, 5175, height));
-        return l;
-    };
-    Label1 = panelLabel(QStringLiteral("Please Wait ..."), platform::ProgramFont(QStringLiteral("Verdana"), 14.25, true),
-                        45, 390);
-    Label2 = panelLabel(QStringLiteral("CV Vezor Adarizu Dudiruvo is generating the Tarot result...."),
-                        platform::ProgramFont(QStringLiteral("Verdana"), 9.75), 435, 480);
-    Label2->setWordWrap(true);
-    picMessage->hide();
+    const windowparts::WaitPanel wait = windowparts::MakeWaitPanel(
+        client, {QRect(1860, 1860, 5295, 975), QRect(60, 45, 5175, 390), QRect(60, 435, 5175, 480), Qt::AlignCenter},
+        QStringLiteral("CV Vezor Adarizu Dudiruvo is generating the Tarot result...."));
+    picMessage = wait.panel;
+    Label1 = wait.heading;
+    Label2 = wait.message;
 
     fraFullBrand = windowparts::MakeFullBrandFrame(client, TwipsRect(0, 5400, 8865, 855));
 
@@ -169,7 +144,7 @@ frmTarot::frmTarot() {
     setTabOrder(cmdAuto, cmdBack);
     setTabOrder(cmdBack, cmdCancel);
 
-    connect(static_cast<LinkLabel*>(Label6), &LinkLabel::Click, this, &frmTarot::Label6_Click);
+    connect(Label6, &windowparts::LinkLabel::Click, this, &frmTarot::Label6_Click);
     connect(chkHA, &QCheckBox::toggled, this, &frmTarot::chkHA_Click);
     connect(chkLA, &QCheckBox::toggled, this, &frmTarot::chkLA_Click);
     connect(cmdAuto, &platform::CommandButton::Click, this, &frmTarot::cmdAuto_Click);
@@ -198,16 +173,10 @@ void frmTarot::buildMenus() {
     file->addSeparator();
     mnuExit = file->addAction(QStringLiteral("&Exit"), this, &frmTarot::mnuExit_Click);
 
-    const windowparts::HelpAndDonateMenus menus = windowparts::MakeHelpAndDonateMenus(
+    helpMenus = windowparts::MakeHelpAndDonateMenus(
         this, {QStringLiteral("&Help"), QStringLiteral("&Online Help"), QStringLiteral("&Visit Us Online"),
                QStringLiteral("Check for Software &Update"), QStringLiteral("&About Software")});
-    menus.AddTo(menuBar());
-    mnuHelpOnline = menus.online;
-    mnuVisitOnline = menus.visit;
-    mnuUpdate = menus.update;
-    mnuAbout = menus.about;
-    mnuDonate = menus.donate;
-    mnuMakeMoney = menus.makeMoney;
+    helpMenus.AddTo(menuBar());
 }
 
 void frmTarot::Form_Load() {
@@ -292,10 +261,7 @@ void frmTarot::cmdAuto_Click() {
     hboo = chkHA->isChecked();
     // From here on no click, key or close request reaches a window until the reading is cast:
     // the window stays with its panel through the pause.
-    platform::UserInputHold hold;
-    picMessage->show();
-    platform::Refresh(this);
-    if (!rboo) platform::Sleep(3000);
+    const windowparts::PleaseWait wait(picMessage, !rboo);
     copyChoices(false);
 
     // A report window still open from an earlier reading gives way: the new reading is cast anew.

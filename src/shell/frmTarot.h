@@ -2,6 +2,7 @@
 // The selection window: deck, spread and options of a reading; "AutoCast" and "Manual" start it.
 // Its public variables card, no and MaxCardInSet live in Selection().
 #include "platform/forms.h"
+#include "shell/windowparts.h"
 
 #include <QMainWindow>
 
@@ -39,7 +40,7 @@ public:
     bool hboo = false;
     bool rboo = false;
 
-    QLabel* Label6;
+    windowparts::LinkLabel* Label6;
     QLabel* lblInfo;
     QPlainTextEdit* txtQ;
     QLabel* Label4[2];
@@ -66,12 +67,7 @@ public:
     QAction* mnuCast;
     QAction* mnuBack;
     QAction* mnuExit;
-    QAction* mnuHelpOnline;
-    QAction* mnuVisitOnline;
-    QAction* mnuUpdate;
-    QAction* mnuAbout;
-    QAction* mnuDonate;
-    QAction* mnuMakeMoney;
+    windowparts::HelpAndDonateMenus helpMenus;
 
 protected:
     void closeEvent(QCloseEvent* e) override { handleCloseEvent(e); }

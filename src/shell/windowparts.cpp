@@ -1,6 +1,8 @@
 #include "shell/windowparts.h"
 
 #include "platform/fonts.h"
+#include "platform/pause.h"
+#include "platform/twips.h"
 #include "shell/modHelp.h"
 #include "shell/navigation.h"
 #include "shell/resources.h"
@@ -8,14 +10,32 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
 namespace windowparts {
+
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click) emit Click();
+}
+
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : ClickLabel(text, parent) {
+    setCursor(Qt::PointingHandCursor);
+}
 
 BackgroundPane::BackgroundPane(QWidget* parent, std::optional<QRect> place) : QWidget(parent), place_(place) {
     InitPictureResources();
@@ -48,12 +68,70 @@ void CentreOnScreen(QWidget* window) {
     window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QPixmap CardBackPicture(const QSize& size) {
+    InitPictureResources();
+    QPixmap back(QStringLiteral(":/pictures/cardback.jpg"));
+    if (back.isNull()) {
+        back = QPixmap(size);
+        back.fill(QColor(0x23, 0x2f, 0x63));
+    } else if (back.size() != size) {
+        back = back.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return back;
+}
+
+WaitPanel MakeWaitPanel(QWidget* parent, const WaitPanelPlaces& places, const QString& message) {
+    const auto pixels = [](const QRect& twips) {
+        return platform::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+    };
+    WaitPanel wait;
+    wait.panel = new QWidget(parent);
+    wait.panel->setGeometry(pixels(places.panel));
+    SetBackground(wait.panel, QColor(255, 0, 0));
+    auto label = [&](const QString& text, const QFont& font, const QRect& place) {
+        auto* l = new QLabel(text, wait.panel);
+        l->setFont(font);
+        l->setAlignment(places.alignment);
+        SetTextColour(l, QColor(0, 0, 255));
+        SetBackground(l, Qt::white);
+        l->setGeometry(pixels(place));
+        return l;
+    };
+    wait.heading = label(QStringLiteral("Please Wait ..."), platform::ProgramFont(QStringLiteral("Verdana"), 14.25, true),
+                         places.heading);
+    wait.message = label(message, platform::ProgramFont(QStringLiteral("Verdana"), 9.75), places.message);
+    wait.message->setWordWrap(true);
+    wait.panel->hide();
+    return wait;
+}
+
+PleaseWait::PleaseWait(QWidget* panel, bool pause) {
+    panel->show();
+    panel->raise();
+    platform::Refresh(panel);
+    if (pause) platform::Sleep(3000);
+}
+
 QString ForumAdvertText() {
     return QStringLiteral("The Most Popular Online Lunavere Forum. Best Resource For Everything Lunavere. Visit ") +
            QLatin1String(kForumSite) + QStringLiteral(" Now");
 }
 
-QLabel* MakeForumAdvert(QWidget* parent, const QRect& place) {
+LinkLabel* MakeForumAdvert(QWidget* parent, const QRect& place) {
     auto* label = new LinkLabel(ForumAdvertText(), parent);
     QFont font = platform::ProgramFont(QStringLiteral("Verdana"), 8.25);
     font.setUnderline(true);
@@ -61,7 +139,6 @@ QLabel* MakeForumAdvert(QWidget* parent, const QRect& place) {
     label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
-    label->setCursor(Qt::PointingHandCursor);
     label->setGeometry(place);
     return label;
 }

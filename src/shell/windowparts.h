@@ -1,7 +1,11 @@
 #pragma once
-// What the program's windows share: caption, icon, centring, the forum advert, the
-// promotional frame, the button face and the Help and Donate menus.
+// What the program's windows share: caption, icon, centring, colours, labels that take a click,
+// the card back, the "Please Wait ..." panel and its pause, the forum advert, the promotional
+// frame, the button face and the Help and Donate menus.
+#include "platform/userinput.h"
+
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -11,7 +15,6 @@
 
 class QAction;
 class QGroupBox;
-class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -40,16 +43,77 @@ private:
     std::optional<QRect> place_;
 };
 
+// A label that takes a left click: a press and a release inside it emit Click.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(const QString& text = {}, QWidget* parent = nullptr);
+    explicit ClickLabel(QWidget* parent) : ClickLabel(QString(), parent) {}
+
+signals:
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A label that acts as a link: the hand pointer over it, and a left click emits Click.
+class LinkLabel : public ClickLabel {
+    Q_OBJECT
+public:
+    explicit LinkLabel(const QString& text = {}, QWidget* parent = nullptr);
+    explicit LinkLabel(QWidget* parent) : LinkLabel(QString(), parent) {}
+};
+
 // The program's icon (32 x 32 and 16 x 16), and its 32 x 32 picture.
 QIcon ApplicationIcon();
 QPixmap ApplicationIconPicture();
 // Moves a top-level window to the centre of its screen.
 void CentreOnScreen(QWidget* window);
 
+// The colour of a control's text (as a label and as a box draw it), in every state.
+void SetTextColour(QWidget* widget, const QColor& colour);
+// The colour a control's background is filled with, in every state.
+void SetBackground(QWidget* widget, const QColor& colour);
+
+// The back of a card at the size given; a plain dark back where the embedded picture is missing.
+QPixmap CardBackPicture(const QSize& size);
+
+// A "Please Wait ..." panel: a red panel with two labels in blue on white, "Please Wait ..." and
+// the message. It starts hidden.
+struct WaitPanel {
+    QWidget* panel = nullptr;
+    QLabel* heading = nullptr;
+    QLabel* message = nullptr;
+};
+// Where a window puts its panel and the labels in it (twips), and how it aligns their texts.
+struct WaitPanelPlaces {
+    QRect panel;
+    QRect heading;
+    QRect message;
+    Qt::Alignment alignment;
+};
+WaitPanel MakeWaitPanel(QWidget* parent, const WaitPanelPlaces& places, const QString& message);
+
+// The step before a reading comes up. From its start to its end no user input reaches a window;
+// it shows the panel above the window's controls, puts the window on the screen as it stands
+// and, where asked, pauses for 3000 ms.
+class PleaseWait {
+public:
+    PleaseWait(QWidget* panel, bool pause);
+
+private:
+    platform::UserInputHold hold_;
+};
+
 QString ForumAdvertText();
 // The forum advert label: underlined, blue, centred, hand cursor; its Click opens nothing by
 // itself, the window connects it.
-QLabel* MakeForumAdvert(QWidget* parent, const QRect& place);
+LinkLabel* MakeForumAdvert(QWidget* parent, const QRect& place);
 // The frame along the bottom edge with the promotional label.
 QGroupBox* MakeFullBrandFrame(QWidget* parent, const QRect& place);
 // The face colour of the graphical buttons.

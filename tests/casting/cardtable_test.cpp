@@ -495,14 +495,14 @@ TEST_F(CardTableTest, TheMenusOfTheCardTable) {
     for (QAction* action : table->mnuFile->actions()) file << action->text();
     EXPECT_EQ(file, (QStringList{"&Start Again", "&Exit"}));
     QStringList help;
-    for (QAction* action : table->mnuHelp->actions()) help << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    for (QAction* action : table->helpMenus.help->actions()) help << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(help, (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-", "About &Software"}));
-    EXPECT_FALSE(table->mnuMakeMoney->isEnabled());
+    EXPECT_FALSE(table->helpMenus.makeMoney->isEnabled());
 
-    const std::pair<QAction*, const char*> links[] = {{table->mnuHelpOnline, "page=help-web-page"},
-                                                      {table->mnuVisitOnline, "page=home-page"},
-                                                      {table->mnuUpdate, "page=download-web-page"},
-                                                      {table->mnuDonate, "page=donate"}};
+    const std::pair<QAction*, const char*> links[] = {{table->helpMenus.online, "page=help-web-page"},
+                                                      {table->helpMenus.visit, "page=home-page"},
+                                                      {table->helpMenus.update, "page=download-web-page"},
+                                                      {table->helpMenus.donate, "page=donate"}};
     for (const auto& [action, page] : links) {
         browser.clear();
         action->trigger();
@@ -511,7 +511,7 @@ TEST_F(CardTableTest, TheMenusOfTheCardTable) {
     }
     // The switched-off entry cannot be chosen.
     browser.clear();
-    table->mnuMakeMoney->trigger();
+    table->helpMenus.makeMoney->trigger();
     EXPECT_TRUE(browser.opened().isEmpty());
     EXPECT_EQ(Table(), table);
 }
@@ -530,7 +530,7 @@ TEST_F(CardTableTest, AboutFromTheCardTableIsModal) {
         }
     });
     watch.start();
-    Table()->mnuAbout->trigger();
+    Table()->helpMenus.about->trigger();
     EXPECT_TRUE(modalShown);
 }
 

@@ -156,10 +156,10 @@ TEST_F(ManualReading, ShowsTheWindowWithItsControls) {
     EXPECT_EQ(window->mnuStart->text(), QStringLiteral("&Start Again"));
     EXPECT_EQ(window->mnuExit->text(), QStringLiteral("&Exit"));
     QStringList help;
-    for (QAction* action : window->mnuHelp->actions()) help << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    for (QAction* action : window->helpMenus.help->actions()) help << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(help, QStringList({"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
                                  "&About Software"}));
-    EXPECT_FALSE(window->mnuMakeMoney->isEnabled());
+    EXPECT_FALSE(window->helpMenus.makeMoney->isEnabled());
 }
 
 TEST_F(ManualReading, OffersTheBacksTheOptionsAllow) {
@@ -594,8 +594,8 @@ TEST_F(ManualReading, InputDuringTheDealChangesNothing) {
         window->cmdCancel->click();
         window->mnuStart->trigger();
         window->mnuExit->trigger();
-        window->mnuVisit->trigger();
-        window->mnuAbout->trigger();
+        window->helpMenus.visit->trigger();
+        window->helpMenus.about->trigger();
         window->Label6_Click();
         window->close();
     });
@@ -705,10 +705,10 @@ TEST_F(ManualReading, MenusAndTheAdvertOpenTheMakersPages) {
         std::function<void()> use;
         const char* page;
     } cases[] = {
-        {[&] { window->mnuOnline->trigger(); }, "help-web-page"},
-        {[&] { window->mnuVisit->trigger(); }, "home-page"},
-        {[&] { window->mnuUpdate->trigger(); }, "download-web-page"},
-        {[&] { window->mnuDona->trigger(); }, "donate"},
+        {[&] { window->helpMenus.online->trigger(); }, "help-web-page"},
+        {[&] { window->helpMenus.visit->trigger(); }, "home-page"},
+        {[&] { window->helpMenus.update->trigger(); }, "download-web-page"},
+        {[&] { window->helpMenus.donate->trigger(); }, "donate"},
         {[&] { window->mnuMakeMoney_Click(); }, "fully-branded"},
         {[&] { QTest::mouseClick(window->Label6, Qt::LeftButton); }, "home-page"},
     };
@@ -733,7 +733,7 @@ TEST_F(ManualReading, AboutIsModalAndThePicksStay) {
         modal = QApplication::activeModalWidget();
         if (modal) modal->close();
     });
-    window->mnuAbout->trigger();
+    window->helpMenus.about->trigger();
     EXPECT_FALSE(modal.isNull());
     EXPECT_EQ(window->pickCount(), 2);
     EXPECT_EQ(HintBox(window), hint);

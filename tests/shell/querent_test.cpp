@@ -495,7 +495,7 @@ TEST_F(QuerentWindow, MenusAndTheForumAdvertOpenTheirPages) {
         EXPECT_EQ(browser.opened(), QStringList{pages + QString::fromLatin1(c.page)}) << c.entry;
     }
     // Switched off, and not in the bar, where its mnemonic would take Alt+O.
-    EXPECT_FALSE(front->mnuMakeMoney->isEnabled());
+    EXPECT_FALSE(front->helpMenus.makeMoney->isEnabled());
     EXPECT_EQ(MenuEntry(front, QStringLiteral("Make Money &Online"), QString()), nullptr);
 
     browser.clear();

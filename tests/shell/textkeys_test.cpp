@@ -185,7 +185,7 @@ TEST_F(TextKeys, AltKeysFromATextBoxReachTheWindowsMnemonicsAndMenus) {
     MakeActive(report->rtbDisp1View);
     QTest::keyClick(report->rtbDisp1View, Qt::Key_H, Qt::AltModifier);
     QWidget* popup = QApplication::activePopupWidget();
-    EXPECT_EQ(popup, platform::Peek<frmAuto>()->mnuHelp);
+    EXPECT_EQ(popup, platform::Peek<frmAuto>()->helpMenus.help);
     if (popup) popup->close();
     EXPECT_EQ(report->rtbDisp1.Text().toStdString(), shown);
 

@@ -3,6 +3,7 @@
 #include "shell/modTellAFriend.h"
 #include "shell/navigation.h"
 #include "shell/startup.h"
+#include "shell/windowparts.h"
 #include "support/windowtest.h"
 
 #include <QTest>
@@ -62,11 +63,11 @@ TEST_F(LinkClicks, TwoQuickClicksOpenThePageTwice) {
 }
 
 TEST_F(LinkClicks, APressThatLeavesTheLabelOrARightClickOpensNothing) {
-    LinkLabel label(QStringLiteral("Click here"));
+    windowparts::LinkLabel label(QStringLiteral("Click here"));
     label.resize(100, 20);
     label.show();
     int clicks = 0;
-    QObject::connect(&label, &LinkLabel::Click, [&] { ++clicks; });
+    QObject::connect(&label, &windowparts::LinkLabel::Click, [&] { ++clicks; });
     QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(150, 5));
     QTest::mouseClick(&label, Qt::RightButton);

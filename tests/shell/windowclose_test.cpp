@@ -133,20 +133,20 @@ const CloseCase kCases[] = {
     {"ReportBesideTheQuerent", [](WindowClose& t, CloseBy how) { Close(t.OpenReportBesideQuerent(), how); },
      {"frmFront", kExitScreen},
      false},
-    {"AboutFromTheQuerent", [](WindowClose& t, CloseBy how) { t.CloseAboutOpenedBy(t.OpenQuerent()->mnuAbout, how); },
+    {"AboutFromTheQuerent", [](WindowClose& t, CloseBy how) { t.CloseAboutOpenedBy(t.OpenQuerent()->helpMenus.about, how); },
      {"frmFront"},
      false},
     {"AboutFromTheSelection",
-     [](WindowClose& t, CloseBy how) { t.CloseAboutOpenedBy(t.OpenSelection()->mnuAbout, how); },
+     [](WindowClose& t, CloseBy how) { t.CloseAboutOpenedBy(t.OpenSelection()->helpMenus.about, how); },
      {"frmTarot"},
      false},
-    {"AboutFromTheManual", [](WindowClose& t, CloseBy how) { t.CloseAboutOpenedBy(t.OpenManual()->mnuAbout, how); },
+    {"AboutFromTheManual", [](WindowClose& t, CloseBy how) { t.CloseAboutOpenedBy(t.OpenManual()->helpMenus.about, how); },
      {"frmManual"},
      false},
     {"AboutFromTheCardTable",
      [](WindowClose& t, CloseBy how) {
          t.OpenReport();
-         t.CloseAboutOpenedBy(platform::Peek<frmAuto>()->mnuAbout, how);
+         t.CloseAboutOpenedBy(platform::Peek<frmAuto>()->helpMenus.about, how);
      },
      {"frmMDI"},
      false},
