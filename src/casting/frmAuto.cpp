@@ -6,7 +6,6 @@
 #include "catalogue/spreads.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
-#include "platform/lightscheme.h"
 #include "platform/pause.h"
 #include "platform/richtextbox.h"
 #include "platform/twips.h"
@@ -49,10 +48,11 @@ void ShowNoFace(CardBox& box) {
 }  // namespace
 
 frmAuto::frmAuto() {
-    setWindowTitle(windowparts::Caption());
-    setWindowIcon(windowparts::ApplicationIcon());
-    setFixedSize(platform::TwipsToPixels(kTableWidth), platform::TwipsToPixels(kTableHeight));
-    platform::UseLightScheme(this);
+    // It lies in the report window's card table area, where the area places it.
+    windowparts::SetUpFixedWindow(this, this, {kTableWidth, kTableHeight, {}, true, false}, [this] { BuildTable(); });
+}
+
+void frmAuto::BuildTable() {
     windowparts::SetBackground(this, palette().color(QPalette::Active, QPalette::HighlightedText));
 
     // The picture every box holds when the table is made: a card back, never a card's face.

@@ -73,6 +73,7 @@ protected:
 
 private:
     static void RunCast(const casting::CastProfile& profile, int no);
+    void BuildTable();
     void BuildMenus();
     void InstallMenus();
     void RemoveMenus();

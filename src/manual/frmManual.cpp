@@ -5,7 +5,6 @@
 #include "catalogue/spreads.h"
 #include "manual/placement.h"
 #include "platform/fonts.h"
-#include "platform/lightscheme.h"
 #include "platform/pause.h"
 #include "platform/richtextbox.h"
 #include "platform/stacking.h"
@@ -19,7 +18,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -39,16 +37,17 @@ constexpr double kBackHeight = 600;
 }  // namespace
 
 frmManual::frmManual() {
-    setWindowTitle(windowparts::Caption());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(windowparts::ApplicationIcon());
-    setFont(platform::ProgramFont(QStringLiteral("Verdana"), 8.25));
-
     auto* client = new QWidget(this);
-    client->setFixedSize(platform::TwipsToPixels(7560), platform::TwipsToPixels(6390));
-    setCentralWidget(client);
-    platform::UseLightScheme(client);
+    windowparts::SetUpFixedWindow(this, client,
+                                  {7560, 6390,
+                                   Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                                       Qt::MSWindowsFixedSizeDialogHint},
+                                  [&] { buildControls(client); });
+}
+
+void frmManual::buildControls(QWidget* client) {
+    setFont(platform::ProgramFont(QStringLiteral("Verdana"), 8.25));
 
     Label6 = windowparts::MakeForumAdvert(client, TwipsRect(1005, 60, 5550, 465));
 
@@ -106,10 +105,6 @@ frmManual::frmManual() {
     connect(cmdBack, &platform::CommandButton::Click, this, &frmManual::cmdBack_Click);
     connect(cmdCancel, &platform::CommandButton::Click, this, &frmManual::cmdCancel_Click);
     buildMenus();
-
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
-    windowparts::CentreOnScreen(this);
 }
 
 void frmManual::buildMenus() {

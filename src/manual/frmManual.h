@@ -81,6 +81,7 @@ protected:
     void closeEvent(QCloseEvent* e) override { handleCloseEvent(e); }
 
 private:
+    void buildControls(QWidget* client);
     void buildMenus();
     void Deal();
     void DealCard(int picIndex);

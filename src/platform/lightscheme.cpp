@@ -44,4 +44,22 @@ void UseLightScheme(QWidget* client) {
     client->setAutoFillBackground(true);
 }
 
+void UseLightSchemeUnderStyleSheets(QWidget* window) {
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_StyleSheet)) continue;
+        const QPalette own = widget->palette();
+        QPalette scheme = LightScheme();
+        for (int group = QPalette::Active; group < QPalette::NColorGroups; ++group) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto g = static_cast<QPalette::ColorGroup>(group);
+                const auto r = static_cast<QPalette::ColorRole>(role);
+                if (r != QPalette::NoRole && own.isBrushSet(g, r)) scheme.setBrush(g, r, own.brush(g, r));
+            }
+        }
+        widget->setPalette(scheme);
+    }
+}
+
 }  // namespace platform

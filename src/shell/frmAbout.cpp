@@ -1,7 +1,6 @@
 #include "shell/frmAbout.h"
 
 #include "platform/fonts.h"
-#include "platform/lightscheme.h"
 #include "platform/stacking.h"
 #include "platform/twips.h"
 #include "shell/modHelp.h"
@@ -29,11 +28,10 @@ frmAbout::frmAbout()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmAbout"));
-    platform::UseLightScheme(this);
-    setWindowTitle(windowparts::Caption());
-    setWindowIcon(windowparts::ApplicationIcon());
-    setFixedSize(TwipsToPixels(7275), TwipsToPixels(4290));
+    windowparts::SetUpFixedWindow(this, this, {7275, 4290}, [this] { buildControls(); });
+}
 
+void frmAbout::buildControls() {
     picIcon.move(TwipsToPixels(90), TwipsToPixels(60));
     picIcon.setPixmap(windowparts::ApplicationIconPicture());
     picIcon.adjustSize();
@@ -92,8 +90,6 @@ frmAbout::frmAbout()
     cmdOK.setDefault(true);
     connect(&cmdOK, &platform::CommandButton::Click, this, &frmAbout::cmdOK_Click);
     cmdOK.setFocus();
-
-    windowparts::CentreOnScreen(this);
 }
 
 void frmAbout::reject() { cmdOK.setValue(true); }

@@ -31,4 +31,7 @@ public:
     QLabel Label4{&Frame1};
     QFrame Line1{this};
     platform::CommandButton cmdOK{QStringLiteral("OK"), this};
+
+private:
+    void buildControls();
 };

@@ -2,7 +2,6 @@
 
 #include "platform/filedialog.h"
 #include "platform/fonts.h"
-#include "platform/lightscheme.h"
 #include "platform/messagebox.h"
 #include "platform/stacking.h"
 #include "platform/twips.h"
@@ -20,7 +19,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -53,17 +51,16 @@ bool IsNameCharacter(int code) {
 }
 
 frmFront::frmFront() {
-    setWindowTitle(windowparts::Caption());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(windowparts::ApplicationIcon());
-
     // The background picture is larger than the window; the window shows a cut-out of it.
     auto* client = new windowparts::BackgroundPane(this, TwipsRect(-3060, -870, 9000, 6000));
-    client->setFixedSize(platform::TwipsToPixels(5925), platform::TwipsToPixels(5325));
-    setCentralWidget(client);
-    platform::UseLightScheme(client);
+    windowparts::SetUpFixedWindow(this, client,
+                                  {5925, 5325,
+                                   Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint},
+                                  [&] { buildControls(client); });
+}
 
+void frmFront::buildControls(QWidget* client) {
     const QFont boxFont = platform::ProgramFont(QStringLiteral("Verdana"), 9.75, true);
     auto label = [&](const QString& text, double left, double top) {
         auto* l = new QLabel(text, client);
@@ -130,10 +127,6 @@ frmFront::frmFront() {
     connect(cmdOpen, &platform::CommandButton::Click, this, &frmFront::cmdOpen_Click);
     connect(cmdCancel, &platform::CommandButton::Click, this, &frmFront::cmdCancel_Click);
     buildMenus();
-
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
-    windowparts::CentreOnScreen(this);
 }
 
 void frmFront::buildMenus() {

@@ -65,6 +65,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildControls(QWidget* client);
     void buildMenus();
     // The name and country filter; true when the event is not to reach the box as it is.
     bool filterTyped(QLineEdit* box, QEvent* event);

@@ -2,7 +2,6 @@
 
 #include "platform/focusmark.h"
 #include "platform/fonts.h"
-#include "platform/lightscheme.h"
 #include "platform/messagebox.h"
 #include "platform/randomsource.h"
 #include "platform/stacking.h"
@@ -65,8 +64,11 @@ frmNagScreen2::frmNagScreen2()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmNagScreen2"));
-    setFixedSize(TwipsToPixels(11115), TwipsToPixels(4725));
-    platform::UseLightScheme(this);
+    // The caption and icon come with the load.
+    windowparts::SetUpFixedWindow(this, this, {11115, 4725, {}, false}, [this] { buildControls(); });
+}
+
+void frmNagScreen2::buildControls() {
     windowparts::SetBackground(this, Qt::white);
 
     picNagscreen2Icon.setGeometry(TwipsRect(360, 120, 540, 540));
@@ -126,10 +128,6 @@ frmNagScreen2::frmNagScreen2()
     txtMessage.setTabChangesFocus(true);
     setTxtMessageText(kMessagePlaceholder + QStringLiteral("\r\n"));
     txtMessage.installEventFilter(this);
-    // The frame's style sheet keeps the controls in it from taking the window's palette.
-    for (QWidget* control : Frame2.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        control->setPalette(platform::LightScheme());
-    }
 
     Frame6.setObjectName(QStringLiteral("Frame6"));
     Frame6.setGeometry(TwipsRect(7320, 120, 3735, 4575));
@@ -160,8 +158,6 @@ frmNagScreen2::frmNagScreen2()
     setTabOrder(&txtEmail, &txtFriendEmail);
     setTabOrder(&txtFriendEmail, &txtFriendName);
     setTabOrder(&txtFriendName, &txtMessage);
-
-    windowparts::CentreOnScreen(this);
 }
 
 void frmNagScreen2::Form_Load() {

@@ -53,6 +53,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildControls();
     QString boxText(QObject* box) const;
     void setBoxText(QObject* box, const QString& text);
     QString placeholderOf(QObject* box) const;

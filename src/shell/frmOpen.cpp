@@ -2,7 +2,6 @@
 
 #include "platform/application.h"
 #include "platform/fonts.h"
-#include "platform/lightscheme.h"
 #include "platform/messagebox.h"
 #include "platform/stacking.h"
 #include "platform/twips.h"
@@ -16,27 +15,25 @@
 #include <QKeyEvent>
 
 using platform::TwipsRect;
-using platform::TwipsToPixels;
 
 frmOpen::frmOpen() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmOpen"));
-    setFixedSize(TwipsToPixels(7485), TwipsToPixels(5010));
-    platform::UseLightScheme(this);
-    windowparts::SetBackground(this, QColor(40, 24, 64));
+    windowparts::SetUpFixedWindow(this, this, {7485, 5010, {}, false}, [this] {
+        windowparts::SetBackground(this, QColor(40, 24, 64));
 
-    InitPictureResources();
-    Image1.setGeometry(TwipsRect(0, 0, 7500, 5010));
-    Image1.setScaledContents(true);
-    Image1.setPixmap(QPixmap(QStringLiteral(":/pictures/splash.jpg")));
-    Image1.setToolTip(QStringLiteral("Please Wait CV Ruda Dored Ivadezo Radadudu is loading..."));
+        InitPictureResources();
+        Image1.setGeometry(TwipsRect(0, 0, 7500, 5010));
+        Image1.setScaledContents(true);
+        Image1.setPixmap(QPixmap(QStringLiteral(":/pictures/splash.jpg")));
+        Image1.setToolTip(QStringLiteral("Please Wait CV Ruda Dored Ivadezo Radadudu is loading..."));
 
-    cmdContd.setGeometry(TwipsRect(5880, 4560, 1455, 375));
-    cmdContd.setAutoDefault(false);
-    connect(&cmdContd, &platform::CommandButton::Click, this, &frmOpen::cmdContd_Click);
+        cmdContd.setGeometry(TwipsRect(5880, 4560, 1455, 375));
+        cmdContd.setAutoDefault(false);
+        connect(&cmdContd, &platform::CommandButton::Click, this, &frmOpen::cmdContd_Click);
+    });
 
     Timer1.setInterval(3000);
     connect(&Timer1, &QTimer::timeout, this, &frmOpen::Timer1_Timer);
-    windowparts::CentreOnScreen(this);
 }
 
 void frmOpen::Form_Load() {

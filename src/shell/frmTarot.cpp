@@ -2,7 +2,6 @@
 
 #include "catalogue/spreads.h"
 #include "platform/fonts.h"
-#include "platform/lightscheme.h"
 #include "platform/pause.h"
 #include "platform/stacking.h"
 #include "platform/twips.h"
@@ -19,7 +18,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -52,18 +50,18 @@ constexpr ScenarioEntry kScenarioEntries[13] = {
 }  // namespace
 
 frmTarot::frmTarot() {
-    setWindowTitle(windowparts::Caption());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(windowparts::ApplicationIcon());
-    const QFont font = platform::ProgramFont(QStringLiteral("Verdana"), 8.25);
-    const QFont bold = platform::ProgramFont(QStringLiteral("Verdana"), 8.25, true);
-    setFont(font);
-
     auto* client = new windowparts::BackgroundPane(this);
-    client->setFixedSize(platform::TwipsToPixels(8880), platform::TwipsToPixels(6195));
-    setCentralWidget(client);
-    platform::UseLightScheme(client);
+    windowparts::SetUpFixedWindow(this, client,
+                                  {8880, 6195,
+                                   Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                                       Qt::MSWindowsFixedSizeDialogHint},
+                                  [&] { buildControls(client); });
+}
+
+void frmTarot::buildControls(QWidget* client) {
+    setFont(platform::ProgramFont(QStringLiteral("Verdana"), 8.25));
+    const QFont bold = platform::ProgramFont(QStringLiteral("Verdana"), 8.25, true);
 
     auto button = [&](const QString& caption, double left, double top) {
         auto* b = new platform::CommandButton(caption, client);
@@ -114,7 +112,6 @@ frmTarot::frmTarot() {
     chkRev->setGeometry(TwipsRect(6000, 3990, 225, 195));
     // The style's tick box is taller than the check box; it is drawn as high as the check box.
     chkRev->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(chkRev->height()));
-    chkRev->setPalette(platform::LightScheme());
     chkRev->setChecked(true);
     Label3 = new QLabel(QStringLiteral("Allow Reverse Cards"), client);
     Label3->setFont(bold);
@@ -152,10 +149,6 @@ frmTarot::frmTarot() {
     connect(cmdBack, &platform::CommandButton::Click, this, &frmTarot::cmdBack_Click);
     connect(cmdCancel, &platform::CommandButton::Click, this, &frmTarot::cmdCancel_Click);
     buildMenus();
-
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
-    windowparts::CentreOnScreen(this);
 }
 
 void frmTarot::buildMenus() {

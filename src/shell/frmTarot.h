@@ -73,6 +73,7 @@ protected:
     void closeEvent(QCloseEvent* e) override { handleCloseEvent(e); }
 
 private:
+    void buildControls(QWidget* client);
     void buildMenus();
     // Steps shared by "AutoCast" and "Manual": the public variables and the reading state.
     void copyChoices(bool manualMode);

@@ -1,6 +1,7 @@
 #include "shell/windowparts.h"
 
 #include "platform/fonts.h"
+#include "platform/lightscheme.h"
 #include "platform/pause.h"
 #include "platform/twips.h"
 #include "shell/modHelp.h"
@@ -10,6 +11,8 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -66,6 +69,28 @@ void CentreOnScreen(QWidget* window) {
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+void SetUpFixedWindow(QWidget* window, QWidget* client, const FixedWindow& fixed,
+                      const std::function<void()>& makeControls) {
+    if (fixed.caption) {
+        window->setWindowTitle(Caption());
+        window->setWindowIcon(ApplicationIcon());
+    }
+    if (fixed.flags) window->setWindowFlags(fixed.flags);
+    auto* main = qobject_cast<QMainWindow*>(window);
+    if (main && client != window) main->setCentralWidget(client);
+    client->setFixedSize(platform::TwipsToPixels(fixed.width), platform::TwipsToPixels(fixed.height));
+    platform::UseLightScheme(client);
+
+    makeControls();
+
+    platform::UseLightSchemeUnderStyleSheets(window);
+    if (main) {
+        main->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        main->adjustSize();
+    }
+    if (fixed.centred) CentreOnScreen(window);
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour) {

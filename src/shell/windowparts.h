@@ -75,6 +75,24 @@ QPixmap ApplicationIconPicture();
 // Moves a top-level window to the centre of its screen.
 void CentreOnScreen(QWidget* window);
 
+// What sets one window of fixed size apart.
+struct FixedWindow {
+    double width = 0;   // the client area, twips
+    double height = 0;
+    Qt::WindowFlags flags = {};  // set on the window, where given
+    bool caption = true;         // the program's caption and icon
+    bool centred = true;         // in the middle of the screen
+};
+
+// Sets up a window of fixed size in the one order that works: the caption and icon, the flags;
+// the client area (a main window's central widget, else the window itself) at its size in the
+// light scheme; then `makeControls` makes the controls and gives them colours of their own, over
+// the light scheme, so that a colour a control copies from its palette is the light one; then
+// the controls a style sheet keeps from the client's palette take the light scheme under their
+// own colours; last the window takes its size and its place.
+void SetUpFixedWindow(QWidget* window, QWidget* client, const FixedWindow& fixed,
+                      const std::function<void()>& makeControls);
+
 // The colour of a control's text (as a label and as a box draw it), in every state.
 void SetTextColour(QWidget* widget, const QColor& colour);
 // The colour a control's background is filled with, in every state.
