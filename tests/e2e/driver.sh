@@ -987,17 +987,13 @@ close_exit_screen() {
     expect_new_start
 }
 
-# Types the file name into the file dialog that has the focus, checks what it holds, and
-# presses Enter.
+# Types the file name once into the file dialog that has the focus, checks that the box holds it
+# whole, and presses Enter. A key the box lost is a failure, never typed over.
 enter_file_name() {
-    local _
-    for _ in 1 2 3; do
-        type_text "$1"
-        copy_all_to "$E2E_TMP/typed"
-        [ "$(cat "$E2E_TMP/typed")" = "$1" ] && break
-        # The text is selected: typing again replaces it.
-    done
-    [ "$(cat "$E2E_TMP/typed")" = "$1" ] || fail "the file name box holds \"$(cat "$E2E_TMP/typed")\""
+    type_text "$1"
+    copy_all_to "$E2E_TMP/typed"
+    [ "$(cat "$E2E_TMP/typed")" = "$1" ] ||
+        fail "the file name box holds \"$(cat "$E2E_TMP/typed")\", not the \"$1\" typed"
     keys Return
 }
 
