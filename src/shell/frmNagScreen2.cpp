@@ -6,6 +6,7 @@
 #include "platform/randomsource.h"
 #include "platform/stacking.h"
 #include "platform/twips.h"
+#include "platform/typedrule.h"
 #include "shell/modHelp.h"
 #include "shell/modTellAFriend.h"
 #include "shell/navigation.h"
@@ -13,7 +14,6 @@
 #include "shell/windowparts.h"
 
 #include <QFocusEvent>
-#include <QKeyEvent>
 
 using platform::ProgramFont;
 using platform::TwipsRect;
@@ -117,6 +117,13 @@ void frmNagScreen2::buildControls() {
         b.box.setFont(boxFont);
         b.box.setText(b.placeholder);
         b.box.installEventFilter(this);
+    }
+    // A blank typed into an e-mail box, by a key or within an input method's commit, is refused;
+    // a pasted one is kept.
+    auto* rules = new platform::TypedRules(this);
+    for (QLineEdit* box : {&txtEmail, &txtFriendEmail}) {
+        rules->guard(box, [](int code) { return code != ' '; }, QStringLiteral("Email Address Cannot Contain Space"),
+                     platform::MsgIcon::Critical);
     }
     cmdSubmit.setGeometry(TwipsRect(1920, 1080, 3375, 285));
     cmdSubmit.setFont(ProgramFont(kVerdana, 8.25, true));
@@ -266,14 +273,6 @@ bool frmNagScreen2::eventFilter(QObject* watched, QEvent* event) {
             if (event->type() == QEvent::FocusOut && text.isEmpty()) setBoxText(watched, placeholder);
             break;
         }
-        case QEvent::KeyPress:
-            if ((watched == &txtEmail || watched == &txtFriendEmail) &&
-                static_cast<QKeyEvent*>(event)->text() == QStringLiteral(" ")) {
-                platform::MsgBox(QStringLiteral("Email Address Cannot Contain Space"), platform::MsgIcon::Critical);
-                static_cast<QWidget*>(watched)->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-            break;
         default:
             break;
     }

@@ -4,6 +4,7 @@
 #include "shell/frmTarot.h"
 #include "shell/navigation.h"
 #include "shell/startup.h"
+#include "shell/typingtest.h"
 #include "support/qtprinting.h"
 #include "support/windowtest.h"
 
@@ -11,8 +12,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,18 +23,7 @@
 
 namespace {
 
-// How many input events are on their way into a box at this moment. A message box opened while
-// one is runs its event loop in the middle of the delivery, where the input method still holds
-// what it is committing and commits it again when the box takes the focus.
-int g_delivering = 0;
-
-void Deliver(QWidget* box, QEvent& event) {
-    ++g_delivering;
-    QApplication::sendEvent(box, &event);
-    --g_delivering;
-}
-
-class QuerentWindow : public WindowTest {
+class QuerentWindow : public TypingTest {
 protected:
     void SetUp() override {
         Querent() = QuerentDetails{};
@@ -43,22 +31,6 @@ protected:
         front = platform::Peek<frmFront>();
         ASSERT_NE(front, nullptr);
         WatchDeliveries(messages);
-    }
-
-    void TearDown() override {
-        EXPECT_EQ(openedInDelivery.join(QLatin1Char('|')).toStdString(), "")
-            << "messages opened while a key or a commit was being delivered";
-        WindowTest::TearDown();
-    }
-
-    // Notes each message the recorder opens while an input event is being delivered, then does
-    // what the desktop does while a real box is open ($atShow, and the box's own event loop).
-    void WatchDeliveries(platform::MessageBoxRecorder& recorder, std::function<void()> atShow = {}) {
-        recorder.setAtShow([this, atShow](const platform::MessageRecord& message) {
-            if (g_delivering > 0) openedInDelivery << message.text;
-            if (atShow) atShow();
-            QCoreApplication::processEvents();
-        });
     }
 
     // The two boxes that take letters only, and the message each gives for anything else.
@@ -69,31 +41,6 @@ protected:
     std::vector<RuledBox> RuledBoxes() const {
         return {{front->txtName, "Name cannot contain Numbers and Special Characters"},
                 {front->txtCountry, "Country cannot contain Numbers and Special Characters"}};
-    }
-
-    // Sends one key press and release as typing it would; the event loop runs after it, as it
-    // does between two keys.
-    static void Type(QWidget* box, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-        Deliver(box, press);
-        Deliver(box, release);
-        QCoreApplication::processEvents();
-    }
-
-    // One repeat of a held key as Qt gives it: a release and a press at one time, both marked
-    // as a repeat (unless Qt's X11 plugin missed it).
-    static void Repeat(QWidget* box, int key, const QString& text, quint64 time, bool marked = true) {
-        KeyAt(box, QEvent::KeyRelease, key, text, time, marked);
-        KeyAt(box, QEvent::KeyPress, key, text, time, marked);
-    }
-
-    static void KeyAt(QWidget* box, QEvent::Type type, int key, const QString& text, quint64 time,
-                      bool repeat = false) {
-        QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
-        event.setTimestamp(time);
-        Deliver(box, event);
-        QCoreApplication::processEvents();
     }
 
     static QAction* MenuEntry(QMainWindow* window, const QString& menu, const QString& entry) {
@@ -109,7 +56,6 @@ protected:
 
     QuitRecorder quits;
     frmFront* front = nullptr;
-    QStringList openedInDelivery;
 };
 
 struct Key {
@@ -143,35 +89,6 @@ const Key kAccepted[] = {
     {"capital letter", Qt::Key_A, Qt::ShiftModifier, "A"},
     {"small letter", Qt::Key_Z, Qt::NoModifier, "z"},
     {"blank", Qt::Key_Space, Qt::NoModifier, " "},
-};
-
-// An input method as IBus drives one through Qt: it shows a preedit while a dead key waits for
-// its letter, commits text, and forgets its preedit only once the commit has been delivered.
-// When the focus moves (a message box showing takes it), Qt has it commit the preedit it still
-// holds, to the box that had the focus.
-class InputMethod {
-public:
-    explicit InputMethod(QWidget* box) : box_(box) {}
-
-    void preedit(const QString& text) {
-        QInputMethodEvent event(text, {{QInputMethodEvent::Cursor, static_cast<int>(text.size()), 1, QVariant()}});
-        Deliver(box_, event);
-        preedit_ = text;
-    }
-    void commit(const QString& text) {
-        QInputMethodEvent event;
-        event.setCommitString(text);
-        Deliver(box_, event);
-        preedit_.clear();
-    }
-    void focusMoved() {
-        if (preedit_.isEmpty()) return;
-        commit(preedit_);
-    }
-
-private:
-    QWidget* box_;
-    QString preedit_;
 };
 
 struct Commit {
@@ -336,6 +253,9 @@ TEST_F(QuerentWindow, ARefusalShowsOnceTheKeyOrTheCommitHasBeenDeliveredAndOnlyO
          [](QLineEdit*, InputMethod& method) { method.commit(QStringLiteral("\u00E9")); }},
         {"an accented letter committed at once", "",
          [](QLineEdit*, InputMethod& method) { method.commit(QStringLiteral("\u00FC")); }},
+        // Rime's pinyin, whose preedit is the letters typed: committed again, they would stay.
+        {"a Chinese character from its pinyin", "ni",
+         [](QLineEdit*, InputMethod& method) { method.commit(QStringLiteral("\u4F60")); }},
     };
     for (const RuledBox& b : RuledBoxes()) {
         for (const auto& way : ways) {

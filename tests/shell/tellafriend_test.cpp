@@ -2,9 +2,11 @@
 #include "shell/modTellAFriend.h"
 #include "shell/navigation.h"
 #include "shell/startup.h"
+#include "shell/typingtest.h"
 #include "shell/weblinks_urls.h"
 #include "support/windowtest.h"
 
+#include <QClipboard>
 #include <QTest>
 #include <QUrl>
 
@@ -268,6 +270,7 @@ TEST_P(BlankKey, IsRefusedInTheEmailBoxes) {
     box().setText("");
     box().setFocus();
     QTest::keyClicks(&box(), "a b");
+    QCoreApplication::processEvents();  // the message comes once the key has been delivered
     EXPECT_EQ(box().text(), "ab");
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, "Email Address Cannot Contain Space");
@@ -276,6 +279,64 @@ TEST_P(BlankKey, IsRefusedInTheEmailBoxes) {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, BlankKey, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "Email" : "FriendEmail"; });
+
+// Blanks typed into the e-mail boxes, by a key or within an input method's commit.
+class EmailBlanks : public TypingTest {
+protected:
+    void SetUp() override {
+        screen = ShownExitScreen();
+        ASSERT_NE(screen, nullptr);
+    }
+    QuitRecorder quit;
+    frmNagScreen2* screen = nullptr;
+};
+
+TEST_F(EmailBlanks, AreRefusedWithOneMessageEachOnceTheKeyOrTheCommitHasBeenDelivered) {
+    const struct {
+        const char* what;
+        const char* preedit;  // UTF-8: what the input method shows while it waits
+        std::function<void(QLineEdit*, InputMethod&)> typed;
+        const char* after;  // UTF-8: the box's text after it, which starts from "ann"
+        int refused;        // the messages
+    } ways[] = {
+        {"the blank key", "", [](QLineEdit* box, InputMethod&) { Type(box, Qt::Key_Space, {}, " "); }, "ann", 1},
+        {"a blank within a commit", "", [](QLineEdit*, InputMethod& method) { method.commit("x y"); }, "annxy", 1},
+        {"two blanks and a character beyond 16 bits", "",
+         [](QLineEdit*, InputMethod& method) { method.commit(QString::fromUtf8(" \U0001F600 ")); }, "ann\U0001F600",
+         2},
+        // A word predictor (IBus's typing booster) commits the word with the blank that ended it.
+        {"a word with its blank", "mail", [](QLineEdit*, InputMethod& method) { method.commit("mail "); }, "annmail",
+         1},
+        {"Ctrl+V pasting a blank", "",
+         [](QLineEdit* box, InputMethod&) { Type(box, Qt::Key_V, Qt::ControlModifier, "\x16"); }, "annx y", 0},
+    };
+    for (QLineEdit* box : {&screen->txtEmail, &screen->txtFriendEmail}) {
+        QLineEdit* other = box == &screen->txtEmail ? &screen->txtFriendEmail : &screen->txtEmail;
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.what);
+            box->setText("ann");
+            QApplication::clipboard()->setText("x y");
+            other->setFocus();
+            platform::MessageBoxRecorder recorder;
+            InputMethod method(box);
+            WatchDeliveries(recorder, [&] {
+                if (recorder.mostOpenAtOnce() < 5) method.focusMoved();
+            });
+
+            if (*way.preedit) method.preedit(QString::fromUtf8(way.preedit));
+            way.typed(box, method);
+            QCoreApplication::processEvents();
+
+            EXPECT_EQ(openedInDelivery.join('|').toStdString(), "") << "opened inside the delivery";
+            openedInDelivery.clear();
+            EXPECT_EQ(box->text().toStdString(), way.after);
+            EXPECT_EQ(recorder.texts(), QStringList(way.refused, "Email Address Cannot Contain Space"));
+            EXPECT_LE(recorder.mostOpenAtOnce(), 1) << "a message opened from inside another";
+            for (const auto& shown : recorder.shown()) EXPECT_EQ(shown.icon, MsgIcon::Critical);
+            if (way.refused > 0) EXPECT_EQ(screen->focusWidget(), box) << "the focus is not back in the box";
+        }
+    }
+}
 
 TEST_F(ReferAFriend, BlanksAreTypedIntoTheOtherBoxesAndPastedOnesReachTheEmailBoxes) {
     screen->txtName.setText("");
