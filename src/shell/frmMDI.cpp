@@ -4,6 +4,7 @@
 #include "platform/filedialog.h"
 #include "platform/focusmark.h"
 #include "platform/fonts.h"
+#include "platform/keepmaximised.h"
 #include "platform/lightscheme.h"
 #include "platform/messagebox.h"
 #include "platform/stacking.h"
@@ -126,6 +127,8 @@ frmMDI::frmMDI() : rtbDisp1(new QTextDocument(this)) {
     connect(cmdRestart, &platform::CommandButton::Click, this, &frmMDI::cmdRestart_Click);
     client_->installEventFilter(this);
     resize(1024, 700);
+    // Shown maximised, and kept so through a minimise from Qt's title bar on Wayland.
+    platform::KeepMaximised(this);
 }
 
 frmMDI::~frmMDI() {

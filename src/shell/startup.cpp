@@ -3,7 +3,6 @@
 #include "platform/application.h"
 #include "platform/fixedsize.h"
 #include "platform/forms.h"
-#include "platform/keepmaximised.h"
 #include "platform/keyguard.h"
 #include "platform/messagebox.h"
 #include "platform/settingsstore.h"
@@ -51,7 +50,6 @@ void SetUpApplication() {
     // The program ends in one place, QuitApplication, never by closing its last window.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     platform::InstallFixedSizeGuard();
-    platform::InstallKeepMaximised();
 }
 
 void StartApplication() {

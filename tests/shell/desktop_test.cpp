@@ -1,6 +1,7 @@
 // The program on the desktop: the id that names its desktop entry, windows of a fixed size
 // that a title bar's maximise button (Qt draws one on every window on Wayland) cannot fill the
-// screen with, and the report window, maximised, coming back so from its title bar's minimise.
+// screen with, and the report window, maximised, coming back so from its title bar's minimise
+// (and staying as the user leaves it after that).
 #include "shell/everywindow.h"
 #include "support/qtprinting.h"
 #include "support/windowtest.h"
@@ -41,6 +42,8 @@ struct MinimiseCase {
     Qt::WindowStates reportedAtMinimise;
     Qt::WindowStates reportedOnReturn;
     bool maximisedAfter;
+    // Then the title bar's restore button pressed, and the user switches away and back.
+    bool restoredThenReactivated = false;
 };
 void PrintTo(const MinimiseCase& c, std::ostream* os) { *os << c.name; }
 
@@ -52,6 +55,11 @@ const MinimiseCase kMinimiseCases[] = {
     {"MaximisedOnX11ComesBackMaximised", false, Qt::WindowMinimized, Qt::WindowMaximized, true},
     {"UnmaximisedOnWaylandComesBackAtItsSize", true, Qt::WindowNoState, Qt::WindowNoState, false},
     {"UnmaximisedOnX11ComesBackAtItsSize", true, Qt::WindowMinimized, Qt::WindowNoState, false},
+    // Back maximised, then restored: a later activation leaves it at its restored size.
+    {"RestoredOnWaylandAfterComingBackMaximisedStaysRestored", false, Qt::WindowNoState, Qt::WindowNoState, true,
+     true},
+    {"RestoredOnX11AfterComingBackMaximisedStaysRestored", false, Qt::WindowMinimized, Qt::WindowMaximized, true,
+     true},
 };
 
 // A window's place as a failure shows it.
@@ -134,6 +142,19 @@ TEST_P(MinimiseButton, BringsTheReportWindowBackAsItWas) {
     EXPECT_EQ(report->isMaximized(), c.maximisedAfter) << "state " << report->windowState().toInt();
     EXPECT_FALSE(report->isMinimized());
     EXPECT_EQ(Place(report->geometry()), Place(c.maximisedAfter ? maximised : normal));
+    if (!c.restoredThenReactivated) return;
+
+    handle->setWindowStates(handle->windowStates() & ~Qt::WindowMaximized);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !report->isMaximized(); }, 10000));
+    Settle();
+    const QRect restored = report->geometry();
+    QWindowSystemInterface::handleWindowActivated(nullptr);
+    Settle();
+    QWindowSystemInterface::handleWindowActivated(handle);
+    Settle();
+
+    EXPECT_FALSE(report->isMaximized()) << "state " << report->windowState().toInt();
+    EXPECT_EQ(Place(report->geometry()), Place(restored));
 }
 
 INSTANTIATE_TEST_SUITE_P(Report, MinimiseButton, ::testing::ValuesIn(kMinimiseCases),
