@@ -1,6 +1,7 @@
 #include "platform/filedialog.h"
 
 #include "platform/dialogs.h"
+#include "platform/keepmaximised.h"
 #include "platform/messagebox.h"
 #include "platform/stacking.h"
 
@@ -86,6 +87,8 @@ std::optional<QString> Show(const FileDialogOptions& options, Kind kind, const Q
         for (QLineEdit* box : dialog.findChildren<QLineEdit*>()) box->setCompleter(nullptr);
     }
     dialog.setMinimumWidth(std::max(dialog.minimumSizeHint().width(), TitleBarWidth(options.title)));
+    // It can be maximised, as the report window can.
+    KeepMaximised(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
 }
