@@ -2,7 +2,6 @@
 // that a title bar's maximise button (Qt draws one on every window on Wayland) cannot fill the
 // screen with, and the report window, maximised, coming back so from its title bar's minimise.
 #include "shell/everywindow.h"
-#include "support/qtprinting.h"
 #include "support/windowtest.h"
 
 #include <QGuiApplication>
