@@ -4,8 +4,6 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
-#include "support/qtprinting.h"
-
 namespace {
 struct TitleCase {
     int id;

@@ -9,8 +9,6 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-#include "support/qtprinting.h"
-
 // The report is compared paragraph by paragraph in a small markup: "C|" starts a centred
 // paragraph and "L|" a left one; **bold** and __underlined__ runs; {R} stands for the 512 blanks
 // of a rule line.

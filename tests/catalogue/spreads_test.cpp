@@ -2,7 +2,6 @@
 
 #include "platform/application.h"
 #include "spreadtables.h"
-#include "support/qtprinting.h"
 
 #include <QSet>
 #include <algorithm>

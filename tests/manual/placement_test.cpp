@@ -2,7 +2,6 @@
 #include "catalogue/spreads.h"
 #include "manual/placement.h"
 #include "platform/randomsource.h"
-#include "support/qtprinting.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,5 +1,4 @@
 #include "platform/forms.h"
-#include "support/qtprinting.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -4,7 +4,6 @@
 // Wayland), which goes unanswered when the pause blocks the thread, and for which the desktop
 // offers to kill the program.
 #include "platform/pause.h"
-#include "support/qtprinting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

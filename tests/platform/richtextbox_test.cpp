@@ -1,5 +1,4 @@
 #include "platform/richtextbox.h"
-#include "support/qtprinting.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -2,7 +2,6 @@
 // title, and a box shows every line of its message whole.
 #include "platform/filedialog.h"
 #include "platform/messagebox.h"
-#include "support/qtprinting.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -3,7 +3,6 @@
 // screen with, and the report window, maximised, coming back so from its title bar's minimise
 // (and staying as the user leaves it after that).
 #include "shell/everywindow.h"
-#include "support/qtprinting.h"
 #include "support/windowtest.h"
 
 #include <QGuiApplication>

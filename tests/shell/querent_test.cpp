@@ -5,7 +5,6 @@
 #include "shell/navigation.h"
 #include "shell/startup.h"
 #include "shell/typingtest.h"
-#include "support/qtprinting.h"
 #include "support/windowtest.h"
 
 #include <QAction>

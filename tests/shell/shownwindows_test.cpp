@@ -10,7 +10,6 @@
 #include "shell/frmTarot.h"
 #include "shell/navigation.h"
 #include "shell/windowroads.h"
-#include "support/qtprinting.h"
 
 #include <QAction>
 #include <QApplication>

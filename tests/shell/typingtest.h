@@ -5,7 +5,6 @@
 // the middle of the delivery, where the input method still holds what it is committing and
 // commits it again when the box takes the focus.
 #include "platform/messagebox.h"
-#include "support/qtprinting.h"
 #include "support/windowtest.h"
 
 #include <QApplication>

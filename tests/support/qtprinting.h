@@ -1,8 +1,10 @@
 #pragma once
 // Lets test failures show Qt strings and characters as text, and Qt objects (widgets, windows)
-// by their class, name and caption rather than by their address. Every test file that compares
-// such values includes this header, through windowtest.h or itself: a file that compared them
-// without it would print them, and could make the whole test program print them, as raw bytes.
+// by their class, name and caption rather than by their address. The build puts this header
+// before the first line of every source of every test program (-include, given with the
+// testsupport library in tests/CMakeLists.txt), so no file includes it: a file that compared
+// such values without it would print them, and could make the whole test program print them,
+// as raw bytes.
 #include <QAbstractButton>
 #include <QByteArray>
 #include <QChar>
