@@ -49,7 +49,8 @@ void ShowNoFace(CardBox& box) {
 
 frmAuto::frmAuto() {
     // It lies in the report window's card table area, where the area places it.
-    windowparts::SetUpFixedWindow(this, this, {kTableWidth, kTableHeight, {}, true, false}, [this] { BuildTable(); });
+    windowparts::SetUpFixedWindow(this, this, {kTableWidth, kTableHeight, {}, true, false},
+                                  [this] { BuildTable(); });
 }
 
 void frmAuto::BuildTable() {

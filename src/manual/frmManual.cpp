@@ -39,10 +39,7 @@ constexpr double kBackHeight = 600;
 frmManual::frmManual() {
     auto* client = new QWidget(this);
     windowparts::SetUpFixedWindow(this, client,
-                                  {7560, 6390,
-                                   Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                                       Qt::MSWindowsFixedSizeDialogHint},
+                                  {7560, 6390, windowparts::kFixedMainWindow | Qt::WindowMinimizeButtonHint},
                                   [&] { buildControls(client); });
 }
 

@@ -30,10 +30,7 @@ bool IsNameCharacter(int code) {
 frmFront::frmFront() {
     // The background picture is larger than the window; the window shows a cut-out of it.
     auto* client = new windowparts::BackgroundPane(this, TwipsRect(-3060, -870, 9000, 6000));
-    windowparts::SetUpFixedWindow(this, client,
-                                  {5925, 5325,
-                                   Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint},
+    windowparts::SetUpFixedWindow(this, client, {5925, 5325, windowparts::kFixedMainWindow},
                                   [&] { buildControls(client); });
 }
 

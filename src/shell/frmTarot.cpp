@@ -52,10 +52,7 @@ constexpr ScenarioEntry kScenarioEntries[13] = {
 frmTarot::frmTarot() {
     auto* client = new windowparts::BackgroundPane(this);
     windowparts::SetUpFixedWindow(this, client,
-                                  {8880, 6195,
-                                   Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                                       Qt::MSWindowsFixedSizeDialogHint},
+                                  {8880, 6195, windowparts::kFixedMainWindow | Qt::WindowMinimizeButtonHint},
                                   [&] { buildControls(client); });
 }
 

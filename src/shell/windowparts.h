@@ -75,6 +75,10 @@ QPixmap ApplicationIconPicture();
 // Moves a top-level window to the centre of its screen.
 void CentreOnScreen(QWidget* window);
 
+// The flags of a main window of fixed size: a caption, a system menu and a close box.
+inline constexpr Qt::WindowFlags kFixedMainWindow = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 // What sets one window of fixed size apart.
 struct FixedWindow {
     double width = 0;   // the client area, twips
