@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// The family to use for a family the windows name; Verdana and Arial Black fall back to
-// an installed close family when they are missing.
+// The family to use for a family the windows name (Verdana, Arial Black, MS Sans Serif): the
+// family itself where it is installed, else an installed close family.
 QString ResolveFontFamily(const QString& family);
 
 // A font as the windows describe it: family, point size, bold. A stand-in for a missing family

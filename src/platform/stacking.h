@@ -28,9 +28,10 @@ bool IsShown(const QWidget* window);
 // none. Message boxes and dialogs open over it.
 QWidget* FrontWindow(const QWidget* except = nullptr);
 
-// Keeps the window above the others while it is shown: on X11 above every window (the window
-// manager's "keep above"); Wayland has no such request, so there it stays above the program's
-// window in front when it is shown, as that window's child.
+// Keeps the window above the others while it is shown, in two ways on every platform: it asks for
+// the window manager's "keep above", which X11 window managers honour, and while it is shown it
+// is the transient child of the program's window in front, which keeps it above that window on
+// Wayland, where there is no such request.
 void KeepAbove(QWidget* window);
 
 }  // namespace platform
