@@ -1,7 +1,7 @@
 #pragma once
-// What the program's windows share: caption, icon, centring, colours, labels that take a click,
-// the card back, the "Please Wait ..." panel and its pause, the forum advert, the promotional
-// frame, the button face and the Help and Donate menus.
+// What the program's windows share: the set-up of a window of fixed size, caption, icon,
+// centring, colours, labels that take a click, the card back, the "Please Wait ..." panel and its
+// pause, the forum advert, the promotional frame, the button face and the Help and Donate menus.
 #include "platform/userinput.h"
 
 #include <QIcon>
