@@ -3,6 +3,7 @@
 // (the dialog itself refuses the first two); "&Open Previous Record" of a file that cannot be
 // read says "Please Check The File.", of a read-only or missing file the dialog refuses it, and
 // nothing changes.
+#include "readingfilewindow.h"
 #include "shell/frmFront.h"
 #include "shell/frmMDI.h"
 #include "shell/navigation.h"
@@ -45,26 +46,12 @@ const QByteArray kTwoCardsFile = QByteArrayLiteral(
     "\xB8\x89\x87\r\n"
     "\xC7\x89\x87\r\n");
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
 QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-class DiskFaults : public WindowTest {
+class DiskFaults : public ReadingFileWindowTest {
 protected:
-    QString path(const QString& name) const { return temp.path() + QLatin1Char('/') + name; }
-
     // A manual Two Cards reading, the second card reversed: the file above.
     static void TwoCardsReading() {
         ReadingState& s = State();
@@ -76,26 +63,12 @@ protected:
         s.reading.arrReversedCards = {42};
     }
 
-    void save(const QString& chosenName) {
-        ShowReportWindow();
-        dialogs.setNextFileName(chosenName);
-        platform::Get<frmMDI>()->cmdSave->click();
-    }
-
-    void open(const QString& chosenName) {
-        ShowQuerentWindow();
-        dialogs.setNextFileName(chosenName);
-        platform::Get<frmFront>()->cmdOpen->click();
-    }
-
     void expectOneMessage(const QString& text, platform::MsgIcon icon = platform::MsgIcon::Critical) {
         ASSERT_EQ(messages.shown().size(), 1u) << "messages: " << messages.texts().join(" | ").toStdString();
         EXPECT_EQ(messages.shown()[0].text, text);
         EXPECT_EQ(messages.shown()[0].icon, icon);
         EXPECT_EQ(messages.shown()[0].title, QStringLiteral("CV Vezor Adarizu Dudiruvo"));
     }
-
-    QuitRecorder quits;
 };
 
 // --- Saving ----------------------------------------------------------------------------------

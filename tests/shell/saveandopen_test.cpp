@@ -3,6 +3,7 @@
 #include "catalogue/spreads.h"
 #include "platform/richtextbox.h"
 #include "readingfilebytes.h"
+#include "readingfilewindow.h"
 #include "shell/frmFront.h"
 #include "shell/frmMDI.h"
 #include "shell/frmTarot.h"
@@ -26,24 +27,10 @@ QList<QByteArray> CelticCrossRecords() {
     return {"sCeltic Cross", "dm", "c5", "c0", "c77", "c21", "c22", "c40", "c3", "c9", "c60", "c13", "r0", "r60"};
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
 }  // namespace
 
-class ReadingFileWindow : public WindowTest {
+class ReadingFileWindow : public ReadingFileWindowTest {
 protected:
-    QString path(const QString& name) const { return temp.path() + QLatin1Char('/') + name; }
-
     // The state after "AutoCast" of a Celtic Cross: ten cards and the spare, two reversed.
     static void CastCelticCross() {
         ReadingState& s = State();
@@ -54,20 +41,6 @@ protected:
         s.reading.arrDrawnCards = {5, 0, 77, 21, 22, 40, 3, 9, 60, 13, 0};
         s.reading.arrReversedCards = {0, 60};
     }
-
-    void save(const QString& chosenName) {
-        ShowReportWindow();
-        dialogs.setNextFileName(chosenName);
-        platform::Get<frmMDI>()->cmdSave->click();
-    }
-
-    void open(const QString& chosenName) {
-        ShowQuerentWindow();
-        dialogs.setNextFileName(chosenName);
-        platform::Get<frmFront>()->cmdOpen->click();
-    }
-
-    QuitRecorder quits;
 };
 
 TEST_F(ReadingFileWindow, SavesAnAutomaticCastWithoutItsSpareElement) {
