@@ -9,7 +9,6 @@
 #include "platform/richtextbox.h"
 #include "platform/stacking.h"
 #include "platform/twips.h"
-#include "platform/userinput.h"
 #include "platform/wholelines.h"
 #include "shell/modHelp.h"
 #include "shell/navigation.h"
@@ -20,10 +19,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <functional>
 
 using platform::TwipsRect;
 

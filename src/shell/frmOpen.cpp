@@ -90,11 +90,10 @@ void frmOpen::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-bool ShowSplashWindow() {
+void ShowSplashWindow() {
     frmOpen* splash = platform::Get<frmOpen>();
     // The splash's load quits when a picture folder is missing.
-    if (IsQuitting() || platform::Peek<frmOpen>() != splash) return false;
+    if (IsQuitting() || platform::Peek<frmOpen>() != splash) return;
     splash->show();
     platform::BringToFront(splash);
-    return true;
 }

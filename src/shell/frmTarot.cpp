@@ -2,10 +2,8 @@
 
 #include "catalogue/spreads.h"
 #include "platform/fonts.h"
-#include "platform/pause.h"
 #include "platform/stacking.h"
 #include "platform/twips.h"
-#include "platform/userinput.h"
 #include "platform/wholelines.h"
 #include "platform/wholerows.h"
 #include "shell/modHelp.h"

@@ -34,8 +34,8 @@ struct SelectionVariables {
 SelectionVariables& Selection();
 
 // Start-up and exit (start-up window files).
-// Loads and shows the splash window; false when its load ended the program instead.
-bool ShowSplashWindow();
+// Loads and shows the splash window, unless its load ended the program.
+void ShowSplashWindow();
 void ShowExitScreen();
 void HideExitScreen();
 bool ExitScreenShown();
