@@ -21,7 +21,7 @@ readonly MAIN_CAPTION="CV Vezor Adarizu Dudiruvo v1.55"
 readonly BOX_CAPTION="CV Vezor Adarizu Dudiruvo"    # message boxes and the save dialog
 readonly OPEN_CAPTION="Select the source file"
 
-for tool in Xvfb openbox wmctrl xdotool xwininfo xclip import; do
+for tool in Xvfb openbox wmctrl xdotool xwininfo xclip import setxkbmap xmodmap; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIPPED: $tool is not installed (./test.sh installs it)"
         exit 77
@@ -79,6 +79,10 @@ cleanup() {
         kill "$E2E_XVFB" 2>/dev/null || true
         wait "$E2E_XVFB" 2>/dev/null || true
     fi
+    if ((status == 0)) && key_map_changed; then
+        echo "FAILED: the X server's key map changed during the scenario: $(key_map_changes)" >&2
+        status=1
+    fi
     rm -rf "$E2E_TMP"
     exit "$status"
 }
@@ -116,10 +120,12 @@ start_x_server() {
     DISPLAY=":$(tr -d '\n' <"$E2E_TMP/display")"
     export DISPLAY
     echo "   display $DISPLAY"
+    use_layout
     # The first key sent through XTEST switches the server's keyboard to the XTEST device's key
     # map, and a window manager running then takes its key bindings anew: a key sent in that
     # moment (Alt+F4) escapes them. Switch it now, before a window manager runs.
-    xdotool key shift
+    keys shift
+    watch_key_map
 }
 
 start_display() {
@@ -195,6 +201,7 @@ start_mutter_wayland() {
         mutter --nested --wayland --wayland-display=vad-wayland >>"$E2E_TMP/mutter.log" 2>&1 &
     E2E_WM=$!
     wait_until "the compositor start" nested_mutter_ready
+    wait_until "the compositor naming its X server" xwayland_named
     export XDG_CURRENT_DESKTOP=GNOME
     E2E_DRAWN_POINTER=mutter
     use_compositor_screen
@@ -209,6 +216,13 @@ nested_mutter_ready() {
     [ -n "$id" ] || return 1
     geometry=$(client_geometry "$id") || return 1
     FOUND="$id $geometry"
+}
+
+# True once nested mutter has told which X server it runs for its X clients (Xwayland); sets
+# XWAYLAND_DISPLAY.
+xwayland_named() {
+    XWAYLAND_DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$E2E_TMP/mutter.log" | head -n 1)
+    [ -n "$XWAYLAND_DISPLAY" ]
 }
 
 # --- a Wayland compositor -----------------------------------------------------------------
@@ -265,8 +279,9 @@ start_kwin_wayland() {
     # Debian's binary carries a file capability that a container may refuse to grant; a copy
     # carries none.
     cp "$(command -v kwin_wayland)" "$E2E_TMP/kwin_wayland"
+    # Its keyboard has the X server's layout, as weston's and mutter's take it from the server.
     HOME="$kwin_home" XDG_CONFIG_HOME="$kwin_home/.config" XDG_RUNTIME_DIR="$E2E_TMP/runtime" \
-        LIBGL_ALWAYS_SOFTWARE=1 \
+        LIBGL_ALWAYS_SOFTWARE=1 XKB_DEFAULT_LAYOUT=$E2E_LAYOUT XKB_DEFAULT_VARIANT=$E2E_LAYOUT_VARIANT \
         "$E2E_TMP/kwin_wayland" --x11-display "$DISPLAY" --socket vad-wayland --width 1280 --height 1024 \
         >"$E2E_TMP/kwin.log" 2>&1 &
     E2E_WM=$!
@@ -754,17 +769,153 @@ move_pointer() {
     if [ "$X" != "$1" ] || [ "$Y" != "$2" ]; then xdotool mousemove --sync "$1" "$2"; fi
 }
 
-keys() { xdotool key --delay 60 "$@"; }
-type_text() { xdotool type --delay 40 -- "$1"; }
+# --- the keyboard ---------------------------------------------------------------------------
+# The X server has the layout of a person who types accented letters: US international, whose
+# dead keys have keys of their own. Every key a scenario presses is a key of that layout: xdotool
+# would put a key missing from it on a spare keycode for one press and take it off straight after,
+# and a program that reads the new key map only after that reads a key that means nothing. So a
+# key or a character the layout lacks fails the step at once, and a change of the server's key
+# map while a scenario runs fails the scenario.
+readonly E2E_LAYOUT=us E2E_LAYOUT_VARIANT=intl
+
+use_layout() {
+    setxkbmap -layout "$E2E_LAYOUT" -variant "$E2E_LAYOUT_VARIANT" || fail "the X server took no layout"
+}
+
+# Starts key_map_watch (E2E_KEY_MAP_WATCH), which tells of each change of the key map from now on,
+# and keeps the key map as it stands.
+E2E_KEY_MAP_LOG="" E2E_KEY_MAP_TAKEN=0
+watch_key_map() {
+    local watcher=${E2E_KEY_MAP_WATCH:-$(dirname "$E2E_PROGRAM")/key_map_watch}
+    [ -x "$watcher" ] || fail "no key_map_watch at $watcher (it is built with the tests)"
+    xmodmap -pke >"$E2E_TMP/layout.pke" || fail "the X server's layout could not be read"
+    E2E_KEY_MAP_LOG="$E2E_TMP/key-map.log"
+    "$watcher" >"$E2E_KEY_MAP_LOG" 2>&1 &
+    E2E_PIDS+=("$!")
+    wait_until "the watch of the key map starting" grep -qx watching "$E2E_KEY_MAP_LOG"
+}
+
+# The changes of the key map told so far, and those not taken by key_map_set_by.
+key_map_change_count() { grep -cvx watching "$E2E_KEY_MAP_LOG" || true; }
+key_map_changed() { [ -n "$E2E_KEY_MAP_LOG" ] && (($(key_map_change_count) > E2E_KEY_MAP_TAKEN)); }
+key_map_changes() { grep -vx watching "$E2E_KEY_MAP_LOG" | tail -n +$((E2E_KEY_MAP_TAKEN + 1)) | tr '\n' ';'; }
+
+# Fails when the X server's key map changed since the watch began; $1 says after what.
+expect_key_map_kept() {
+    if key_map_changed; then fail "the X server's key map changed ${1:-}: $(key_map_changes)"; fi
+}
+
+# Takes the change of the key map that $1 makes (an input method loads its engine's layout, as
+# IBus does): waits for it to come and be over, and fails unless the layout is the one the X
+# server had before.
+key_map_set_by() {
+    wait_until "$1 setting the X server's key map" key_map_changed
+    wait_until "the X server's key map standing still" key_map_still
+    [ "$(xmodmap -pke)" = "$(cat "$E2E_TMP/layout.pke")" ] ||
+        fail "$1 gave the X server another layout: $(setxkbmap -query | tr -s ' \n' ' ')"
+    E2E_KEY_MAP_TAKEN=$(key_map_change_count)
+}
+key_map_still() {
+    local before
+    before=$(key_map_change_count)
+    sleep 1
+    [ "$(key_map_change_count)" = "$before" ]
+}
+
+# The key names (keysyms) of the X server's layout, one a line.
+layout_keysyms() { xmodmap -pke | awk '{ for (i = 4; i <= NF; i++) if ($i != "NoSymbol") print $i }' | sort -u; }
+
+# Fails the step unless every key given is in the layout. Keys as xdotool takes them: key names
+# (keysyms), joined by "+" into combinations, and "alt", "ctrl", "shift", "super" and "meta" for
+# the left modifier keys.
+expect_keys_in_layout() {
+    local have given name parts=()
+    have=$(layout_keysyms) || fail "the X server's layout could not be read"
+    for given in "$@"; do
+        IFS=+ read -ra parts <<<"$given"
+        for name in "${parts[@]}"; do
+            case $name in
+                alt) name=Alt_L ;;
+                ctrl | control) name=Control_L ;;
+                shift) name=Shift_L ;;
+                super) name=Super_L ;;
+                meta) name=Meta_L ;;
+            esac
+            grep -qxF -- "$name" <<<"$have" && continue
+            [ "$name" = "$given" ] || name="$name\" of \"$given"
+            fail "key \"$name\" is not in the X server's layout ($E2E_LAYOUT $E2E_LAYOUT_VARIANT)"
+        done
+    done
+}
+
+# Sets KEYSYMS to the key names of the characters of text $1, which are ASCII's printable ones.
+character_keysyms() {
+    local text=$1 i c
+    KEYSYMS=()
+    for ((i = 0; i < ${#text}; i++)); do
+        c=${text:i:1}
+        case $c in
+            [ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789]) KEYSYMS+=("$c") ;;
+            ' ') KEYSYMS+=(space) ;; '!') KEYSYMS+=(exclam) ;; '"') KEYSYMS+=(quotedbl) ;;
+            '#') KEYSYMS+=(numbersign) ;; '$') KEYSYMS+=(dollar) ;; '%') KEYSYMS+=(percent) ;;
+            '&') KEYSYMS+=(ampersand) ;; "'") KEYSYMS+=(apostrophe) ;; '(') KEYSYMS+=(parenleft) ;;
+            ')') KEYSYMS+=(parenright) ;; '*') KEYSYMS+=(asterisk) ;; '+') KEYSYMS+=(plus) ;;
+            ',') KEYSYMS+=(comma) ;; '-') KEYSYMS+=(minus) ;; '.') KEYSYMS+=(period) ;;
+            '/') KEYSYMS+=(slash) ;; ':') KEYSYMS+=(colon) ;; ';') KEYSYMS+=(semicolon) ;;
+            '<') KEYSYMS+=(less) ;; '=') KEYSYMS+=(equal) ;; '>') KEYSYMS+=(greater) ;;
+            '?') KEYSYMS+=(question) ;; '@') KEYSYMS+=(at) ;; '[') KEYSYMS+=(bracketleft) ;;
+            '\') KEYSYMS+=(backslash) ;; ']') KEYSYMS+=(bracketright) ;; '^') KEYSYMS+=(asciicircum) ;;
+            '_') KEYSYMS+=(underscore) ;; '`') KEYSYMS+=(grave) ;; '{') KEYSYMS+=(braceleft) ;;
+            '|') KEYSYMS+=(bar) ;; '}') KEYSYMS+=(braceright) ;; '~') KEYSYMS+=(asciitilde) ;;
+            *) fail "character \"$c\" of \"$text\" is none the scenarios type (ASCII's printable ones)" ;;
+        esac
+    done
+}
+
+# Presses the keys (xdotool's names, "alt+n" and the like), 60 ms apart.
+keys() {
+    expect_keys_in_layout "$@"
+    xdotool key --delay 60 "$@"
+    expect_key_map_kept "after the keys $*"
+}
+
+# Presses key $1 and holds it; key_up lets it go.
+key_down() {
+    expect_keys_in_layout "$1"
+    xdotool keydown "$1"
+    expect_key_map_kept "after pressing $1"
+}
+key_up() { xdotool keyup "$1"; }
+
+# Types text $1, a key every $2 ms (default 40).
+type_text() {
+    character_keysyms "$1"
+    expect_keys_in_layout "${KEYSYMS[@]}"
+    xdotool type --delay "${2:-40}" -- "$1"
+    expect_key_map_kept "after typing \"$1\""
+}
 
 # --- clipboard ----------------------------------------------------------------------------
 
-clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
+# Runs X client $@ on the X server that has the program's clipboard: the private X server, or,
+# under nested mutter on Wayland, the compositor's own X server (Xwayland), which mutter hands the
+# program's clipboard to.
+on_clipboard_server() {
+    if [ -z "${XWAYLAND_DISPLAY:-}" ]; then
+        "$@"
+        return
+    fi
+    local auth
+    auth=$(compgen -G "$E2E_TMP/runtime/.mutter-Xwaylandauth.*" | head -n 1) || return 1
+    XAUTHORITY=$auth DISPLAY=$XWAYLAND_DISPLAY "$@"
+}
+
+clipboard() { on_clipboard_server timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 
 # Puts a marker into the clipboard, so that a copy that does not happen cannot pass for one.
 mark_clipboard() {
     E2E_MARK="e2e-marker-$RANDOM$RANDOM"
-    printf '%s' "$E2E_MARK" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+    printf '%s' "$E2E_MARK" | on_clipboard_server xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
     E2E_PIDS+=("$!")
     wait_until "the clipboard taking the marker" clipboard_is "$E2E_MARK"
 }
@@ -772,7 +923,7 @@ mark_clipboard() {
 clipboard_is() { [ "$(clipboard)" = "$1" ]; }
 clipboard_changed() { local now; now=$(clipboard) && [ -n "$now" ] && [ "$now" != "$E2E_MARK" ]; }
 
-primary() { timeout 5 xclip -o -selection primary 2>/dev/null; }
+primary() { on_clipboard_server timeout 5 xclip -o -selection primary 2>/dev/null; }
 primary_is() { [ "$(primary)" = "$1" ]; }
 primary_changed() { local now; now=$(primary) && [ -n "$now" ] && [ "$now" != "$E2E_MARK" ]; }
 
@@ -780,7 +931,7 @@ primary_changed() { local now; now=$(primary) && [ -n "$now" ] && [ "$now" != "$
 # selection: Shift+Home selects it (the name box refuses Ctrl+A and Ctrl+C), End puts the caret back.
 read_focused_box() {
     E2E_MARK="e2e-marker-$RANDOM$RANDOM"
-    printf '%s' "$E2E_MARK" | xclip -quiet -selection primary -i >/dev/null 2>&1 &
+    printf '%s' "$E2E_MARK" | on_clipboard_server xclip -quiet -selection primary -i >/dev/null 2>&1 &
     E2E_PIDS+=("$!")
     wait_until "the selection taking the marker" primary_is "$E2E_MARK"
     keys shift+Home

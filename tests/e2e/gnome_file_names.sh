@@ -42,28 +42,6 @@ gone_since_mark() { since_mark | grep -qx "gone $1"; }
 # True while the surface given has the keyboard.
 has_keyboard() { [ "$(protocol | grep -E '^(keyboard|leave)' | tail -n 1)" = "keyboard $1" ]; }
 
-# The clipboard, read as a client of the compositor's own X server (Xwayland), which mutter
-# hands the program's clipboard to.
-xwayland() {
-    local auth
-    auth=$(compgen -G "$E2E_TMP/runtime/.mutter-Xwaylandauth.*" | head -n 1) || return 1
-    XAUTHORITY=$auth DISPLAY=$XWAYLAND_DISPLAY timeout 5 "$@"
-}
-xwayland_clipboard() { xwayland xclip -o -selection clipboard 2>/dev/null; }
-xwayland_clipboard_is() { [ "$(xwayland_clipboard)" = "$1" ]; }
-xwayland_clipboard_changed() { local now; now=$(xwayland_clipboard) && [ -n "$now" ] && [ "$now" != "$E2E_MARK" ]; }
-
-# Reads the focused name box into BOX_TEXT: a marker into the clipboard, then Ctrl+A, Ctrl+C.
-read_name_box() {
-    E2E_MARK="e2e-marker-$RANDOM$RANDOM"
-    printf '%s' "$E2E_MARK" | xwayland xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
-    E2E_PIDS+=("$!")
-    wait_until "the clipboard taking the marker" xwayland_clipboard_is "$E2E_MARK"
-    keys ctrl+a ctrl+c
-    wait_until "the name box's text in the clipboard" xwayland_clipboard_changed
-    BOX_TEXT=$(xwayland_clipboard)
-}
-
 # The dialog titled $1 shows after keys $2: waits for it and for it to have the keyboard, as a
 # person waits to see it before typing; DIALOG and DIALOG_SURFACE become the dialog.
 open_dialog() {
@@ -80,8 +58,9 @@ open_dialog() {
 type_name() {
     step "\"$1\" typed at $2 ms a key"
     mark
-    xdotool type --delay "$2" -- "$1"
-    read_name_box
+    type_text "$1" "$2"
+    copy_all_to "$E2E_TMP/typed"
+    BOX_TEXT=$(cat "$E2E_TMP/typed")
     local opened
     opened=$(since_mark | grep -E '^(new|popup|leave)' | sort | uniq -c | tr -s ' \n' ' ' || true)
     [ -z "$opened" ] || fail "while typing, the program opened windows or the dialog lost the keyboard: $opened"
@@ -108,11 +87,6 @@ for name in k1-earlier k10 r2-old r2x; do printf 'not a reading\r\n' >"$FOLDER/$
 cp "$FOLDER"/* "$E2E_TMP/before/"
 
 start_mutter_wayland
-xwayland_named() {
-    XWAYLAND_DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$E2E_TMP/mutter.log" | head -n 1)
-    [ -n "$XWAYLAND_DISPLAY" ]
-}
-wait_until "the compositor naming its X server" xwayland_named
 WAYLAND_DEBUG=client start_program
 
 compositor_to_querent

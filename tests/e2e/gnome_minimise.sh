@@ -44,8 +44,7 @@ step "\"&Open Previous Record\" opens the saved reading in the report window, ma
 keys alt+o
 dialog_has_keyboard() { [ "$(keyboard_window)" = "$OPEN_CAPTION" ]; }
 wait_until "the keyboard in the open dialog" dialog_has_keyboard
-type_text "$READING"
-keys Return
+enter_file_name "$READING"
 has_report() { report_toplevel >/dev/null; }
 wait_until "the report window asking to be maximised" has_report
 REPORT=$(report_toplevel)

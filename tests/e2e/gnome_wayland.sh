@@ -63,8 +63,7 @@ wait_until "the screen standing still" screen_still
 # Keys typed before the compositor gives the dialog the keyboard would go to the querent window.
 dialog_has_keyboard() { [ "$(protocol | grep '^keyboard ' | tail -n 1)" = "keyboard opendialog" ]; }
 wait_until "the keyboard in the open dialog" dialog_has_keyboard
-type_text "$READING"
-keys Return
+enter_file_name "$READING"
 wait_until "the report window showing" protocol_has "toplevel report .*"
 wait_until "the screen standing still" screen_still
 shot "$E2E_SCREENS/gnome-wayland-report.png"

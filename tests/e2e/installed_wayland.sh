@@ -8,7 +8,6 @@ source "$(dirname "$0")/../install/installing.sh"
 
 CMAKE=${3:?cmake} BUILD=${4:?build folder}
 readonly PREFIX="$E2E_TMP/prefix"
-readonly LOG="$E2E_TMP/program-0.log"
 
 start_weston
 
@@ -23,7 +22,7 @@ step "the entry's Exec starts the installed program, with Qt's Wayland messages 
 WAYLAND_DEBUG=client start_program "$PROGRAM"
 
 # The app ids the program gave its windows, one a line.
-app_ids() { sed -n 's/.*-> xdg_toplevel@[0-9]*\.set_app_id("\(.*\)")$/\1/p' "$LOG" | sort -u; }
+app_ids() { sed -n 's/.*-> xdg_toplevel@[0-9]*\.set_app_id("\(.*\)")$/\1/p' "$E2E_PROGRAM_LOG" | sort -u; }
 
 wait_until "\"Continue....\" showing" splash_shows_continue
 step "the app id is the installed entry's name"

@@ -90,13 +90,13 @@ name_box_round() {
 
     step "$1: \"e\" held through the message types nothing"
     keys dead_acute
-    xdotool keydown e
+    key_down e
     expect_one_message
     # "OK" at the box's bottom right, clicked while the key repeats.
     click_at $((WW - 45)) $((WH - 22))
     wait_window_gone message
     sleep 1
-    xdotool keyup e
+    key_up e
     WIN=$QUERENT
     expect_name_box Zo
     [ "$(window_count)" -eq 1 ] || fail "the program shows $(window_count) windows"
@@ -122,6 +122,8 @@ ibus_engine() {
     [ "$("${ibus_env[@]}" ibus engine 2>/dev/null)" = "$1" ]
 }
 wait_until "IBus taking the engine with dead keys" ibus_engine xkb:us:intl:eng
+# IBus loads its engine's layout into the X server: the one the server has.
+key_map_set_by "IBus taking the engine with dead keys"
 # What a GNOME session sets. Qt 6 has no XIM client, so without its IBus module it would keep to
 # its own dead keys.
 E2E_PROGRAM_ENV=(QT_IM_MODULE=ibus XMODIFIERS=@im=ibus)

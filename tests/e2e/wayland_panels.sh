@@ -127,10 +127,10 @@ to_selection
 step "\"AutoCast\" with reversed cards cleared: the panel is on the screen through the pause"
 # The spread list has the focus: list, deck, Major, Minor, reversed cards; Manual, AutoCast.
 keys Tab Tab Tab Tab space Tab Tab
-xdotool keydown space
+key_down space
 wait_until "the screen standing still" screen_still
 now_us
-xdotool keyup space
+key_up space
 watch_panel "$NOW" wayland-panel-autocast
 expect_panel_through_pause
 kill "$PID"
