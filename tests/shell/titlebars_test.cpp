@@ -21,7 +21,7 @@ enum class Border {
     FixedDialog,            // a dialog of one size, with a title bar
     Sizable,                // a window the user can resize, with a title bar
     None,                   // no border and no title bar
-    PartOfTheReportWindow,  // no window of its own: it lies inside the report window
+    InsideTheReportWindow,  // no window of its own: it lies inside the report window
     Other,
 };
 
@@ -31,7 +31,7 @@ const char* Name(Border border) {
         case Border::FixedDialog: return "fixed dialog";
         case Border::Sizable: return "sizable";
         case Border::None: return "none";
-        case Border::PartOfTheReportWindow: return "part of the report window";
+        case Border::InsideTheReportWindow: return "inside the report window";
         case Border::Other: return "other";
     }
     return "";
@@ -61,7 +61,7 @@ void PrintTo(const Frame& f, std::ostream* os) {
 Frame FrameOf(QWidget* widget) {
     Frame frame{Border::Other, false, false, false, false, widget->isMaximized()};
     if (!widget->isWindow()) {
-        if (widget->window() == platform::Peek<frmMDI>()) frame.border = Border::PartOfTheReportWindow;
+        if (widget->window() == platform::Peek<frmMDI>()) frame.border = Border::InsideTheReportWindow;
         return frame;
     }
     const QWindow* handle = widget->windowHandle();
@@ -134,7 +134,7 @@ const TitleBarRow kTitleBars[] = {
      [](TitleBars& t, const auto& check) { t.CheckAboutOpenedBy(t.OpenQuerent()->helpMenus.about, check); }},
     {"Splash", {Border::None, false, false, false, true, false},
      [](TitleBars& t, const auto& check) { check(t.OpenSplash()); }},
-    {"CardTable", {Border::PartOfTheReportWindow, false, false, false, false, false},
+    {"CardTable", {Border::InsideTheReportWindow, false, false, false, false, false},
      [](TitleBars& t, const auto& check) {
          t.OpenReport();
          check(platform::Peek<frmAuto>());
