@@ -4,8 +4,10 @@
 #   VAD_CORE_TEST_SOURCES  the core's tests, which link the core alone
 # The core is src/catalogue/ and src/state/ whole, and the pure logic of the subsystems, which
 # stays in their folders but is built into core. A listed file that is missing stops the
-# configure, as does a .cpp in a folder that holds only core files but is not listed: a core
-# file renamed or moved is renamed or moved here too.
+# configure, as does a .cpp in a folder that holds only core files but is not listed, and the
+# test named after a listed source (tests/<dir>/<name>_test.cpp for src/<dir>/<name>.cpp) when
+# it exists but is not listed among the tests: a core file renamed or moved is renamed or moved
+# here too, and a core test left out of the list does not build into the window tests unseen.
 include_guard(GLOBAL)
 
 get_filename_component(VAD_CORE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
@@ -66,3 +68,18 @@ vad_core_list(VAD_CORE_SOURCES "the core's sources"
   FILES ${VAD_CORE_FILES} ONLY_IN src/catalogue src/state)
 vad_core_list(VAD_CORE_TEST_SOURCES "the core's tests"
   FILES ${VAD_CORE_TEST_FILES} ONLY_IN tests/catalogue tests/state)
+
+# Stops the configure when the test named after a listed source exists but is not listed. In
+# the folders that mix core and window tests, such a test left out of the list would build into
+# the window tests instead.
+function(vad_core_named_tests)
+  foreach(f ${VAD_CORE_FILES})
+    string(REGEX REPLACE "^src/(.+)\\.cpp$" "tests/\\1_test.cpp" test ${f})
+    if(EXISTS ${VAD_CORE_ROOT}/${test} AND NOT test IN_LIST VAD_CORE_TEST_FILES)
+      message(FATAL_ERROR "${test} is not listed among the core's tests in cmake/CoreSources.cmake, "
+                          "but it is named after ${f}, one of the core's sources. List it there.")
+    endif()
+  endforeach()
+endfunction()
+
+vad_core_named_tests()

@@ -149,6 +149,9 @@ QString ReplaceQuestion(const QString& path) {
 FileDialogScript::FileDialogScript() : previous_(g_script) { g_script = this; }
 FileDialogScript::~FileDialogScript() { g_script = previous_; }
 
+QtFileDialogs::QtFileDialogs() : script_(g_script) { g_script = nullptr; }
+QtFileDialogs::~QtFileDialogs() { g_script = script_; }
+
 std::optional<QString> FileDialogScript::take(const FileDialogOptions& options) {
     asked_.push_back(options);
     if (names_.empty()) return std::nullopt;

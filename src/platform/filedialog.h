@@ -60,4 +60,17 @@ private:
     FileDialogScript* previous_;
 };
 
+// While one exists, the dialogs are Qt's own and shown, though a script made before it exists;
+// a script made after it answers them again.
+class QtFileDialogs {
+public:
+    QtFileDialogs();
+    ~QtFileDialogs();
+    QtFileDialogs(const QtFileDialogs&) = delete;
+    QtFileDialogs& operator=(const QtFileDialogs&) = delete;
+
+private:
+    FileDialogScript* script_;
+};
+
 }  // namespace platform

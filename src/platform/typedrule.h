@@ -21,11 +21,11 @@ int TypedCharacterCode(const QKeyEvent& event);
 // Keeps out of the boxes given to it the characters their rules refuse. Each refused character
 // gives its box's message, shown once the delivery of the key or commit has returned: Qt's IBus
 // module holds its preedit until then and commits it again when the focus moves, so a message
-// opened inside the delivery brings another commit. While a message is up, what reaches the
-// boxes is refused without another message; a key held through a refusal types nothing until it
-// is pressed afresh. After each message its box has the focus again. The rest of a commit that is
-// refused in part reaches the box; keys and commits the rule accepts, and pasted text, pass as
-// they are.
+// opened inside the delivery brings another commit. While a message is up, a character a rule
+// refuses is dropped without another message, and one it accepts still reaches its box; a key
+// held through a refusal types nothing until it is pressed afresh. After each message its box
+// has the focus again. The rest of a commit that is refused in part reaches the box; keys and
+// commits the rule accepts, and pasted text, pass as they are.
 class TypedRules : public QObject {
 public:
     // Whether a box takes the character with this code (Backspace is 8, Ctrl+Backspace 127).

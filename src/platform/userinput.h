@@ -9,9 +9,11 @@
 
 namespace platform {
 
-// What a person does to a window: clicks, keys, shortcuts, the wheel, context menus, touch and
-// tablet input. A window manager's close request is not among them; it is refused or dropped on
-// its own.
+// What counts as a person's input to a window: mouse button presses, releases and double-clicks,
+// key presses and releases, shortcuts and their overrides, the wheel, context menus, touches
+// begun, moved and ended, and tablet presses and releases. Pointer and tablet moves, a cancelled
+// touch and an input method's events are not among them, nor is a window manager's close
+// request, which is refused or dropped on its own.
 bool IsUserInput(QEvent::Type type);
 
 // While a hold lives, no user input reaches any window: what arrives waits and is delivered once

@@ -5,7 +5,6 @@
 #include "platform/twips.h"
 #include "shell/modHelp.h"
 #include "shell/navigation.h"
-#include "shell/startup.h"
 #include "shell/windowparts.h"
 
 #include <QWindow>

@@ -13,7 +13,6 @@
 #include "shell/modHelp.h"
 #include "shell/modRTBAutoUrlDetect.h"
 #include "shell/navigation.h"
-#include "shell/startup.h"
 #include "shell/readingfile.h"
 #include "state/readingstate.h"
 #include "shell/windowparts.h"

@@ -10,7 +10,6 @@
 #include "shell/modHelp.h"
 #include "shell/modTellAFriend.h"
 #include "shell/navigation.h"
-#include "shell/startup.h"
 #include "shell/windowparts.h"
 
 #include <QFocusEvent>

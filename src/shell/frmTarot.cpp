@@ -8,7 +8,6 @@
 #include "platform/wholerows.h"
 #include "shell/modHelp.h"
 #include "shell/navigation.h"
-#include "shell/startup.h"
 #include "shell/windowparts.h"
 #include "state/readingstate.h"
 

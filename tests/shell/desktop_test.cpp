@@ -1,13 +1,19 @@
 // The program on the desktop: the id that names its desktop entry, windows of a fixed size
 // that a title bar's maximise button (Qt draws one on every window on Wayland) cannot fill the
-// screen with, and the report window, maximised, coming back so from its title bar's minimise
-// (and staying as the user leaves it after that).
+// screen with, and the windows that can be maximised (the report window and Qt's file dialogs),
+// maximised, coming back so from their title bar's minimise (and staying as the user leaves them
+// after that).
+#include "platform/filedialog.h"
 #include "shell/everywindow.h"
 #include "support/windowtest.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <qpa/qwindowsysteminterface.h>
 #include <set>
 #include <string>
@@ -32,10 +38,54 @@ void Settle() {
     }
 }
 
-// How the report window goes away and comes back, as the window system reports it.
+// A window that can be maximised, opened as the user meets it and handed to the case while it
+// is on the screen.
+struct MaximisableWindow {
+    const char* name;
+    bool shownMaximised;
+    std::function<void(const std::function<void(QWidget*)>& run)> open;
+};
+void PrintTo(const MaximisableWindow& w, std::ostream* os) { *os << w.name; }
+
+// The report window, which shows maximised.
+void OpenReportWindow(const std::function<void(QWidget*)>& run) {
+    ShowQuerentWindow();
+    ShowReportWindow();
+    Settle();
+    run(platform::Peek<frmMDI>());
+}
+
+// Qt's save dialog, opened by the report window's "&Save"; it is not maximised at first. The
+// case runs inside the dialog's own event loop, then the dialog is cancelled.
+void OpenSaveDialog(const std::function<void(QWidget*)>& run) {
+    ShowQuerentWindow();
+    ShowReportWindow();
+    Settle();
+    const platform::QtFileDialogs shown;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<QFileDialog*>(widget); found && found->isVisible()) dialog = found;
+        }
+        if (!dialog) return;
+        ran = true;
+        run(dialog);
+        dialog->reject();
+    });
+    platform::Peek<frmMDI>()->cmdSave->click();
+    EXPECT_TRUE(ran) << "no file dialog showed";
+}
+
+const MaximisableWindow kMaximisableWindows[] = {
+    {"ReportWindow", true, OpenReportWindow},
+    {"SaveDialog", false, OpenSaveDialog},
+};
+
+// How the window goes away and comes back, as the window system reports it.
 struct MinimiseCase {
     const char* name;
-    bool unmaximiseFirst;  // the title bar's restore button pressed before the minimise
+    bool unmaximiseFirst;  // the window left unmaximised (the title bar's restore button pressed)
     // After the title bar's minimise (which asks for the minimised state alone): what the window
     // system reports the window's state to be, first at once and then when it comes back.
     Qt::WindowStates reportedAtMinimise;
@@ -67,7 +117,8 @@ std::string Place(const QRect& r) {
            std::to_string(r.y());
 }
 
-class MinimiseButton : public Desktop, public ::testing::WithParamInterface<MinimiseCase> {};
+class MinimiseButton : public Desktop,
+                       public ::testing::WithParamInterface<std::tuple<MaximisableWindow, MinimiseCase>> {};
 
 }  // namespace
 
@@ -109,52 +160,66 @@ TEST_P(MaximiseButton, PutsOnlyAWindowWithAMaximiseButtonInTheMaximisedState) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, MaximiseButton, ::testing::ValuesIn(EveryWindow()), WindowCaseName);
 
-TEST_P(MinimiseButton, BringsTheReportWindowBackAsItWas) {
-    const MinimiseCase& c = GetParam();
-    ShowQuerentWindow();
-    ShowReportWindow();
-    frmMDI* report = platform::Peek<frmMDI>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(report));
-    Settle();
-    ASSERT_TRUE(report->isMaximized());
-    const QRect maximised = report->geometry();
-    QWindow* handle = report->windowHandle();
-    if (c.unmaximiseFirst) {
-        handle->setWindowStates(handle->windowStates() & ~Qt::WindowMaximized);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !report->isMaximized(); }, 10000));
+TEST_P(MinimiseButton, BringsTheWindowBackAsItWas) {
+    const auto& [subject, c] = GetParam();
+    subject.open([&](QWidget* window) {
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         Settle();
-    }
-    const QRect normal = c.unmaximiseFirst ? report->geometry() : QRect(maximised.topLeft(), QSize(1024, 700));
-    const Qt::WindowStates shown = c.unmaximiseFirst ? Qt::WindowNoState : Qt::WindowMaximized;
+        const bool maximisedAtFirst = subject.shownMaximised;
+        ASSERT_EQ(window->isMaximized(), maximisedAtFirst);
+        QWindow* handle = window->windowHandle();
+        // The size it has when not maximised, which a compositor that unmaximises it gives back.
+        const QSize normalSize = maximisedAtFirst ? window->normalGeometry().size() : window->size();
+        if (!maximisedAtFirst && !c.unmaximiseFirst) {
+            // The title bar's maximise button.
+            handle->setWindowStates(Qt::WindowMaximized);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, 10000));
+            Settle();
+        }
+        const QRect maximised = window->geometry();
+        if (maximisedAtFirst && c.unmaximiseFirst) {
+            handle->setWindowStates(handle->windowStates() & ~Qt::WindowMaximized);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized(); }, 10000));
+            Settle();
+        }
+        const QRect normal = c.unmaximiseFirst ? window->geometry() : QRect(maximised.topLeft(), normalSize);
+        const Qt::WindowStates shown = c.unmaximiseFirst ? Qt::WindowNoState : Qt::WindowMaximized;
+        ASSERT_EQ(window->isMaximized(), !c.unmaximiseFirst);
 
-    // The title bar's minimise button, as Qt's own title bars press it.
-    handle->setWindowState(Qt::WindowMinimized);
-    QWindowSystemInterface::handleWindowStateChanged(handle, c.reportedAtMinimise, shown);
-    QWindowSystemInterface::handleWindowActivated(nullptr);
-    Settle();
-    // Brought back by the user at the size the window system gives it, and given the keyboard.
-    if (!(c.reportedOnReturn & Qt::WindowMaximized)) QWindowSystemInterface::handleGeometryChange(handle, normal);
-    QWindowSystemInterface::handleWindowStateChanged(handle, c.reportedOnReturn, c.reportedAtMinimise);
-    QWindowSystemInterface::handleWindowActivated(handle);
-    Settle();
+        // The title bar's minimise button, as Qt's own title bars press it.
+        handle->setWindowState(Qt::WindowMinimized);
+        QWindowSystemInterface::handleWindowStateChanged(handle, c.reportedAtMinimise, shown);
+        QWindowSystemInterface::handleWindowActivated(nullptr);
+        Settle();
+        // Brought back by the user at the size the window system gives it, and given the keyboard.
+        if (!(c.reportedOnReturn & Qt::WindowMaximized)) QWindowSystemInterface::handleGeometryChange(handle, normal);
+        QWindowSystemInterface::handleWindowStateChanged(handle, c.reportedOnReturn, c.reportedAtMinimise);
+        QWindowSystemInterface::handleWindowActivated(handle);
+        Settle();
 
-    EXPECT_EQ(report->isMaximized(), c.maximisedAfter) << "state " << report->windowState().toInt();
-    EXPECT_FALSE(report->isMinimized());
-    EXPECT_EQ(Place(report->geometry()), Place(c.maximisedAfter ? maximised : normal));
-    if (!c.restoredThenReactivated) return;
+        EXPECT_EQ(window->isMaximized(), c.maximisedAfter) << "state " << window->windowState().toInt();
+        EXPECT_FALSE(window->isMinimized());
+        EXPECT_EQ(Place(window->geometry()), Place(c.maximisedAfter ? maximised : normal));
+        if (!c.restoredThenReactivated) return;
 
-    handle->setWindowStates(handle->windowStates() & ~Qt::WindowMaximized);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !report->isMaximized(); }, 10000));
-    Settle();
-    const QRect restored = report->geometry();
-    QWindowSystemInterface::handleWindowActivated(nullptr);
-    Settle();
-    QWindowSystemInterface::handleWindowActivated(handle);
-    Settle();
+        handle->setWindowStates(handle->windowStates() & ~Qt::WindowMaximized);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized(); }, 10000));
+        Settle();
+        const QRect restored = window->geometry();
+        QWindowSystemInterface::handleWindowActivated(nullptr);
+        Settle();
+        QWindowSystemInterface::handleWindowActivated(handle);
+        Settle();
 
-    EXPECT_FALSE(report->isMaximized()) << "state " << report->windowState().toInt();
-    EXPECT_EQ(Place(report->geometry()), Place(restored));
+        EXPECT_FALSE(window->isMaximized()) << "state " << window->windowState().toInt();
+        EXPECT_EQ(Place(window->geometry()), Place(restored));
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, MinimiseButton, ::testing::ValuesIn(kMinimiseCases),
-                         [](const ::testing::TestParamInfo<MinimiseCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, MinimiseButton,
+                         ::testing::Combine(::testing::ValuesIn(kMaximisableWindows),
+                                            ::testing::ValuesIn(kMinimiseCases)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });

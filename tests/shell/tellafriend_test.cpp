@@ -261,25 +261,6 @@ TEST_F(ReferAFriend, EachPressBuildsTheAddressAnew) {
     EXPECT_EQ(strFriendName(), "Carol");
 }
 
-class BlankKey : public ReferAFriend, public ::testing::WithParamInterface<int> {
-protected:
-    QLineEdit& box() { return GetParam() == 0 ? screen->txtEmail : screen->txtFriendEmail; }
-};
-
-TEST_P(BlankKey, IsRefusedInTheEmailBoxes) {
-    box().setText("");
-    box().setFocus();
-    QTest::keyClicks(&box(), "a b");
-    QCoreApplication::processEvents();  // the message comes once the key has been delivered
-    EXPECT_EQ(box().text(), "ab");
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, "Email Address Cannot Contain Space");
-    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Critical);
-}
-
-INSTANTIATE_TEST_SUITE_P(Boxes, BlankKey, ::testing::Values(0, 1),
-                         [](const auto& info) { return info.param == 0 ? "Email" : "FriendEmail"; });
-
 // Blanks typed into the e-mail boxes, by a key or within an input method's commit.
 class EmailBlanks : public TypingTest {
 protected:
@@ -290,6 +271,27 @@ protected:
     QuitRecorder quit;
     frmNagScreen2* screen = nullptr;
 };
+
+class BlankKey : public EmailBlanks, public ::testing::WithParamInterface<int> {
+protected:
+    QLineEdit& box() { return GetParam() == 0 ? screen->txtEmail : screen->txtFriendEmail; }
+};
+
+TEST_P(BlankKey, IsRefusedInTheEmailBoxes) {
+    WatchDeliveries(messages);
+    box().setText("");
+    box().setFocus();
+    Type(&box(), Qt::Key_A, {}, "a");
+    Type(&box(), Qt::Key_Space, {}, " ");
+    Type(&box(), Qt::Key_B, {}, "b");
+    EXPECT_EQ(box().text(), "ab");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, "Email Address Cannot Contain Space");
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Critical);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, BlankKey, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "Email" : "FriendEmail"; });
 
 TEST_F(EmailBlanks, AreRefusedWithOneMessageEachOnceTheKeyOrTheCommitHasBeenDelivered) {
     const struct {
