@@ -910,42 +910,36 @@ on_clipboard_server() {
     XAUTHORITY=$auth DISPLAY=$XWAYLAND_DISPLAY "$@"
 }
 
-clipboard() { on_clipboard_server timeout 5 xclip -o -selection clipboard 2>/dev/null; }
+# The text of X selection $1: clipboard (what Ctrl+C copies) or primary (what is selected).
+selection() { on_clipboard_server timeout 5 xclip -o -selection "$1" 2>/dev/null; }
+selection_is() { [ "$(selection "$1")" = "$2" ]; }
+selection_changed() { local now; now=$(selection "$1") && [ -n "$now" ] && [ "$now" != "$E2E_MARK" ]; }
 
-# Puts a marker into the clipboard, so that a copy that does not happen cannot pass for one.
-mark_clipboard() {
+# Puts a marker into X selection $1, so that a copy or a selection that does not happen cannot
+# pass for one.
+mark_selection() {
     E2E_MARK="e2e-marker-$RANDOM$RANDOM"
-    printf '%s' "$E2E_MARK" | on_clipboard_server xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+    printf '%s' "$E2E_MARK" | on_clipboard_server xclip -quiet -selection "$1" -i >/dev/null 2>&1 &
     E2E_PIDS+=("$!")
-    wait_until "the clipboard taking the marker" clipboard_is "$E2E_MARK"
+    wait_until "the $1 selection taking the marker" selection_is "$1" "$E2E_MARK"
 }
-
-clipboard_is() { [ "$(clipboard)" = "$1" ]; }
-clipboard_changed() { local now; now=$(clipboard) && [ -n "$now" ] && [ "$now" != "$E2E_MARK" ]; }
-
-primary() { on_clipboard_server timeout 5 xclip -o -selection primary 2>/dev/null; }
-primary_is() { [ "$(primary)" = "$1" ]; }
-primary_changed() { local now; now=$(primary) && [ -n "$now" ] && [ "$now" != "$E2E_MARK" ]; }
 
 # Reads the text of the focused one-line box up to the caret into BOX_TEXT, through the X
 # selection: Shift+Home selects it (the name box refuses Ctrl+A and Ctrl+C), End puts the caret back.
 read_focused_box() {
-    E2E_MARK="e2e-marker-$RANDOM$RANDOM"
-    printf '%s' "$E2E_MARK" | on_clipboard_server xclip -quiet -selection primary -i >/dev/null 2>&1 &
-    E2E_PIDS+=("$!")
-    wait_until "the selection taking the marker" primary_is "$E2E_MARK"
+    mark_selection primary
     keys shift+Home
-    wait_until "the box's text being selected" primary_changed
-    BOX_TEXT=$(primary)
+    wait_until "the box's text being selected" selection_changed primary
+    BOX_TEXT=$(selection primary)
     keys End
 }
 
 # Select all and copy in the focused box; the copied text goes to file $1.
 copy_all_to() {
-    mark_clipboard
+    mark_selection clipboard
     keys ctrl+a ctrl+c
-    wait_until "the copy into the clipboard" clipboard_changed
-    clipboard >"$1"
+    wait_until "the copy into the clipboard" selection_changed clipboard
+    selection clipboard >"$1"
 }
 
 # --- the program's texts ------------------------------------------------------------------

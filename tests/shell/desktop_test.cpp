@@ -47,20 +47,20 @@ struct MaximisableWindow {
 };
 void PrintTo(const MaximisableWindow& w, std::ostream* os) { *os << w.name; }
 
-// The report window, which shows maximised.
-void OpenReportWindow(const std::function<void(QWidget*)>& run) {
+// The report window as a reading shows it, maximised.
+frmMDI* ShownReportWindow() {
     ShowQuerentWindow();
     ShowReportWindow();
     Settle();
-    run(platform::Peek<frmMDI>());
+    return platform::Peek<frmMDI>();
 }
+
+void OpenReportWindow(const std::function<void(QWidget*)>& run) { run(ShownReportWindow()); }
 
 // Qt's save dialog, opened by the report window's "&Save"; it is not maximised at first. The
 // case runs inside the dialog's own event loop, then the dialog is cancelled.
 void OpenSaveDialog(const std::function<void(QWidget*)>& run) {
-    ShowQuerentWindow();
-    ShowReportWindow();
-    Settle();
+    frmMDI* report = ShownReportWindow();
     const platform::QtFileDialogs shown;
     bool ran = false;
     QTimer::singleShot(0, [&] {
@@ -73,7 +73,7 @@ void OpenSaveDialog(const std::function<void(QWidget*)>& run) {
         run(dialog);
         dialog->reject();
     });
-    platform::Peek<frmMDI>()->cmdSave->click();
+    report->cmdSave->click();
     EXPECT_TRUE(ran) << "no file dialog showed";
 }
 
